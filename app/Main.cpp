@@ -1,0 +1,358 @@
+#include "app/Main.h"
+
+#include "app/ExitTracker.h"
+#include "app/MessageBoxes.h"
+#include "app/NameValidator.h"
+#include "app/Settings.h"
+#include "app/TabStrip.h"
+#include "app/WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace poolwise {
+namespace {
+
+constexpr int ClientWidth = 626;
+constexpr int ClientHeight = 256;
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& hint, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(place);
+    return group;
+}
+
+} // namespace
+
+TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(UntitledCaption));
+    buildControls();
+    buildMenu();
+    setTabOrder();
+    bindEvents();
+    ReadSettings();
+    for (int box = 0; box < NumbersPerLine; ++box) {
+        selectNumberItem(box, 0);
+    }
+    Label2->setText(QStringLiteral("No entries"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetTitleOnlyFrame(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setOtherWindows(TForm2* simulation, TForm3* about, TForm4* draw) {
+    simulation_ = simulation;
+    about_ = about;
+    draw_ = draw;
+}
+
+void TForm1::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    TabControl1 = new TabStrip(client);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setGeometry(6, 4, 618, 249);
+    TabControl1->setVisible(false);
+
+    static const char* const boxNames[] = {"ComboBox1", "ComboBox2", "ComboBox3",
+                                           "ComboBox4", "ComboBox5", "ComboBox6"};
+    static const char* const boxHints[] = {"Enter first number", "Enter second number",
+                                           "Enter third number", "Enter forth number",
+                                           "Enter fifth number", "Enter sixth number"};
+    QStringList items;
+    for (int number = 1; number <= HighestNumber; ++number) {
+        items << QString::number(number);
+    }
+    for (int box = 0; box < NumbersPerLine; ++box) {
+        auto* combo = new QComboBox(TabControl1);
+        combo->setObjectName(QLatin1String(boxNames[box]));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // the text is what the user typed, nothing added
+        combo->addItems(items);
+        combo->setToolTip(QLatin1String(boxHints[box]));
+        combo->setAccessibleName(QLatin1String(boxHints[box]).mid(6));
+        combo->setGeometry(84 + 46 * box, 41, 37 + 8, 21 + 2);
+        combo->setMaxVisibleItems(12);
+        numberBoxes_[static_cast<std::size_t>(box)] = combo;
+    }
+
+    Label2 = new QLabel(TabControl1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(179, 77);
+    Label2->setMinimumWidth(18);
+    Label2->setVisible(false);
+
+    GroupBox3 = makeGroup(client, "GroupBox3", QStringLiteral("File"), {426, 42, 89, 150});
+    Button2 = makeButton(client, "Button2", QStringLiteral("Load"), QStringLiteral("Load a file"),
+                         {433, 59, 75, 25});
+    Button3 = makeButton(client, "Button3", QStringLiteral("Save"), QStringLiteral("Save a file"),
+                         {433, 91, 75, 25});
+    Button7 = makeButton(client, "Button7", QStringLiteral("New"),
+                         QStringLiteral("Start fresh file"), {433, 124, 75, 25});
+    Button6 = makeButton(client, "Button6", QStringLiteral("Quit"), QStringLiteral("Get out"),
+                         {433, 157, 75, 25});
+
+    GroupBox2 = makeGroup(client, "GroupBox2", QStringLiteral("Help"), {513, 42, 90, 85});
+    Button8 = makeButton(client, "Button8", QStringLiteral("Contents"),
+                         QStringLiteral("Open or resume help"), {520, 59, 75, 25});
+    Button9 = makeButton(client, "Button9", QStringLiteral("About"),
+                         QStringLiteral("Program details"), {520, 91, 75, 25});
+
+    GroupBox1 =
+        makeGroup(client, "GroupBox1", QStringLiteral("Add and Edit Names"), {40, 120, 337, 73});
+    Label4 = new QLabel(QStringLiteral("Enter or Edit Name below"), GroupBox1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(22, 26, 160, 13);
+    Label4->adjustSize();
+    Label4->setVisible(false);
+    Button11 = makeButton(GroupBox1, "Button11", QStringLiteral("Sort"),
+                          QStringLiteral("Do alpha-numeric sort on names"), {255, 40, 75, 25});
+
+    Edit1 = new QLineEdit(client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(48, 161, 148, 21);
+    Edit1->setToolTip(QStringLiteral("Alter name"));
+    Edit1->setAccessibleName(QStringLiteral("Enter or Edit Name below"));
+    nameValidator_ = new NameValidator(Edit1);
+    Edit1->setValidator(nameValidator_);
+    Edit1->setVisible(false);
+    Label4->setBuddy(Edit1);
+
+    Button4 = makeButton(client, "Button4", QStringLiteral("Add"), QStringLiteral("Adds a person"),
+                         {213, 135, 76, 25});
+    Button1 = makeButton(client, "Button1", QStringLiteral("Rename"),
+                         QStringLiteral("Rename current entry (tab)"), {213, 160, 76, 25});
+    Button10 = makeButton(client, "Button10", QStringLiteral("Delete"),
+                          QStringLiteral("Delete current entry"), {295, 135, 75, 25});
+
+    // The strip lies beneath every other control.
+    TabControl1->lower();
+
+    const QString filter = QStringLiteral("Poolwise Files (*.pwdf);;All Files (*)");
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open Poolwise File"), QString(), filter);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setDefaultSuffix(QStringLiteral("pwdf"));
+    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save Poolwise File"), QString(), filter);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("pwdf"));
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto addMenu = [bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    QMenu* f1 = addMenu("f1", QStringLiteral("&File"));
+    New1 = addItem(f1, "New1", QStringLiteral("&New"));
+    Open1 = addItem(f1, "Open1", QStringLiteral("&Open"));
+    Save1 = addItem(f1, "Save1", QStringLiteral("&Save"));
+    f1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Exit1 = addItem(f1, "Exit1", QStringLiteral("&Exit"));
+
+    QMenu* action1 = addMenu("Action1", QStringLiteral("&Action"));
+    ThisWeeksnumbers1 = addItem(action1, "ThisWeeksnumbers1", QStringLiteral("This Weeks &Numbers"));
+    action1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    AddEntry1 = addItem(action1, "AddEntry1", QStringLiteral("&Add Entry"));
+    DeleteEntry1 = addItem(action1, "DeleteEntry1", QStringLiteral("&Delete Entry"));
+    Rename1 = addItem(action1, "Rename1", QStringLiteral("&Rename"));
+
+    QMenu* fun1 = addMenu("Fun1", QStringLiteral("F&un"));
+    RunRandomLottery1 = addItem(fun1, "RunRandomLottery1", QStringLiteral("&Run Random Lottery"));
+
+    QMenu* help1 = addMenu("Help1", QStringLiteral("&Help"));
+    Contents1 = addItem(help1, "Contents1", QStringLiteral("&Contents"));
+    About1 = addItem(help1, "About1", QStringLiteral("&About"));
+}
+
+void TForm1::setTabOrder() {
+    QWidget* chain[] = {TabControl1->tabBar(),
+                        numberBoxes_[0],
+                        numberBoxes_[1],
+                        numberBoxes_[2],
+                        numberBoxes_[3],
+                        numberBoxes_[4],
+                        numberBoxes_[5],
+                        Button2,
+                        Button3,
+                        Button7,
+                        Button6,
+                        Button8,
+                        Button9,
+                        Edit1,
+                        Button11,
+                        Button4,
+                        Button1,
+                        Button10};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void TForm1::bindEvents() {
+    exits_ = new ExitTracker(this);
+    for (QComboBox* box : numberBoxes_) {
+        exits_->watch(box, [this] { changed(); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+        connect(box, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    }
+    connect(TabControl1, &TabStrip::userChanging, this, &TForm1::change);
+    connect(TabControl1, &TabStrip::userChanged, this, &TForm1::changed);
+
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(AddEntry1, &QAction::triggered, this, &TForm1::AddEntry1Click);
+    connect(DeleteEntry1, &QAction::triggered, this, &TForm1::DeleteEntry1Click);
+    connect(Rename1, &QAction::triggered, this, &TForm1::Rename1Click);
+    connect(ThisWeeksnumbers1, &QAction::triggered, this, &TForm1::ThisWeeksnumbers1Click);
+    connect(RunRandomLottery1, &QAction::triggered, this, &TForm1::RunRandomLottery1Click);
+    connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::ReadSettings() {
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, SettingsFileName);
+    poolwise::ReadSettings(state_, found.toStdString());
+}
+
+template <typename Handler> void TForm1::handle(Handler&& handler) {
+    RunHandler(this, std::forward<Handler>(handler));
+}
+
+void TForm1::changed() {
+    handle([this] { logic_.changed(); });
+}
+void TForm1::change() {
+    handle([this] { logic_.change(); });
+}
+void TForm1::ComboBox1Change() {
+    handle([this] { logic_.ComboBox1Change(); });
+}
+void TForm1::Button4Click() {
+    handle([this] { logic_.Add(); });
+}
+void TForm1::Button1Click() {
+    handle([this] { logic_.Rename(); });
+}
+void TForm1::Button10Click() {
+    handle([this] { logic_.Delete(); });
+}
+void TForm1::Button11Click() {
+    handle([this] { logic_.Sort(); });
+}
+void TForm1::Button2Click() {
+    handle([this] { logic_.Load(); });
+}
+void TForm1::Button3Click() {
+    handle([this] { logic_.Save(); });
+}
+void TForm1::Button7Click() {
+    handle([this] { logic_.New(); });
+}
+void TForm1::Button6Click() {
+    handle([this] { logic_.Quit(); });
+}
+void TForm1::Button8Click() {
+    handle([this] { logic_.Contents(true); });
+}
+void TForm1::Button9Click() {
+    handle([this] { logic_.OpenAbout(); });
+}
+void TForm1::New1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::New); });
+}
+void TForm1::Open1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Load); });
+}
+void TForm1::Save1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Save); });
+}
+void TForm1::Exit1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Quit); });
+}
+void TForm1::AddEntry1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Add); });
+}
+void TForm1::DeleteEntry1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Delete); });
+}
+void TForm1::Rename1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Rename); });
+}
+void TForm1::ThisWeeksnumbers1Click() {
+    handle([this] { logic_.OpenWindow(MainLogic::Window::Draw); });
+}
+void TForm1::RunRandomLottery1Click() {
+    handle([this] { logic_.OpenWindow(MainLogic::Window::Simulation); });
+}
+void TForm1::Contents1Click() {
+    handle([this] { logic_.Contents(false); });
+}
+void TForm1::About1Click() {
+    handle([this] { logic_.OpenAbout(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A close from outside (window manager, logout) goes through Quit and its
+    // unsaved-changes question; only Quit's own request lets the window close.
+    if (quitting_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Button6Click();
+}
+
+} // namespace poolwise

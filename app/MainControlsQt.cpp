@@ -1,0 +1,197 @@
+// The main window's controls as the logic sees them.
+
+#include "app/About.h"
+#include "app/ExitTracker.h"
+#include "app/HelpBook.h"
+#include "app/Main.h"
+#include "app/MessageBoxes.h"
+#include "app/NameValidator.h"
+#include "app/QtText.h"
+#include "app/TabStrip.h"
+#include "app/WindowPlacement.h"
+#include "draw_check/This_week.h"
+#include "simulation/Fun.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace poolwise {
+
+int TForm1::tabCount() const { return TabControl1->count(); }
+
+std::string TForm1::tabCaption(int index) const { return TabControl1->caption(index); }
+
+void TForm1::appendTab(const std::string& caption) {
+    TabControl1->insert(TabControl1->count(), caption);
+}
+
+void TForm1::insertTab(int index, const std::string& caption) {
+    TabControl1->insert(index, caption);
+}
+
+void TForm1::removeTab(int index) { TabControl1->remove(index); }
+
+void TForm1::clearTabs() { TabControl1->clear(); }
+
+int TForm1::selectedTab() const { return TabControl1->selected(); }
+
+void TForm1::selectTab(int index) { TabControl1->select(index); }
+
+void TForm1::setTabStripVisible(bool visible) { TabControl1->setVisible(visible); }
+
+std::string TForm1::numberBoxText(int box) const {
+    return toUtf8(numberBoxes_.at(static_cast<std::size_t>(box))->currentText());
+}
+
+void TForm1::selectNumberItem(int box, int itemIndex) {
+    QComboBox* combo = numberBoxes_.at(static_cast<std::size_t>(box));
+    const QSignalBlocker block(combo);
+    const QSignalBlocker blockEdit(combo->lineEdit());
+    if (itemIndex >= 0 && itemIndex < combo->count()) {
+        combo->setCurrentIndex(itemIndex);
+        // Reselecting the same item leaves a typed text; show the item.
+        combo->setEditText(combo->itemText(itemIndex));
+    } else {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+}
+
+void TForm1::focusNumberBox(int box) {
+    QComboBox* combo = numberBoxes_.at(static_cast<std::size_t>(box));
+    if (combo->isVisibleTo(this) && TabControl1->isVisible()) {
+        combo->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+FocusOwner TForm1::focusOwner() const {
+    const QWidget* focused = focusWidget();
+    if (focused == Button8) {
+        return FocusOwner::ContentsButton;
+    }
+    if (focused == Button9) {
+        return FocusOwner::AboutButton;
+    }
+    return FocusOwner::Other;
+}
+
+std::string TForm1::nameBoxText() const {
+    // The validator lets in only what the code page holds.
+    return nameFromQString(Edit1->text()).value_or(std::string());
+}
+
+void TForm1::setNameBoxText(const std::string& name) {
+    const QString text = nameToQString(name);
+    nameValidator_->setShownLength(static_cast<int>(text.size()));
+    Edit1->setText(text);
+}
+
+void TForm1::setNameControlsVisible(bool visible) {
+    Edit1->setVisible(visible);
+    Label4->setVisible(visible);
+}
+
+void TForm1::setStatusText(const std::string& text) {
+    Label2->setText(fromUtf8(text));
+    Label2->adjustSize();
+}
+
+void TForm1::setStatusVisible(bool visible) { Label2->setVisible(visible); }
+
+void TForm1::setCaption(const std::string& caption) {
+    // A path may hold "[*]", which setWindowTitle would read as a marker.
+    setWindowTitle(fromUtf8(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+}
+
+MessageAnswer TForm1::showMessage(const Message& message) { return ShowMessageBox(this, message); }
+
+std::optional<std::string> TForm1::askSavePath() {
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosen = SaveDialog1->selectedFiles().constFirst();
+    SaveDialog1->selectFile(chosen);
+    return chosen.toStdString();
+}
+
+std::optional<std::string> TForm1::askOpenPath(const std::string& initialDir) {
+    if (!initialDir.empty()) {
+        OpenDialog1->setDirectory(QString::fromStdString(initialDir));
+    }
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosen = OpenDialog1->selectedFiles().constFirst();
+    OpenDialog1->selectFile(chosen);
+    return chosen.toStdString();
+}
+
+FileBytes TForm1::readWholeFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {ReadOutcome::CannotOpen, {}};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return {ReadOutcome::CannotOpen, {}};
+    }
+    return {ReadOutcome::Ok, bytes.toStdString()};
+}
+
+bool TForm1::replaceFile(const std::string& path, const std::string& bytes) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void TForm1::showHelpTopic(int topic) {
+    help::ShowHelpTopic(this, QString::fromStdString(state_.HelpPath), topic);
+}
+
+void TForm1::closeAllHelp() { help::CloseAllHelp(); }
+
+void TForm1::showAboutBox() {
+    if (!about_) {
+        return;
+    }
+    CentreOnScreen(about_);
+    about_->exec();
+}
+
+void TForm1::showDrawWindow() {
+    if (!draw_) {
+        return;
+    }
+    CentreOnScreen(draw_);
+    draw_->exec();
+}
+
+void TForm1::showSimulationWindow() {
+    if (!simulation_) {
+        return;
+    }
+    CentreOnScreen(simulation_);
+    simulation_->exec();
+}
+
+void TForm1::postQuit() {
+    quitting_ = true;
+    // Posted, so that the command that asked finishes first.
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+}
+
+} // namespace poolwise

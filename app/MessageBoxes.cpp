@@ -1,0 +1,70 @@
+#include "app/MessageBoxes.h"
+
+#include "app/QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace poolwise {
+namespace {
+
+QMessageBox::Icon iconFor(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsFor(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return QMessageBox::Ok;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer answerFor(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+} // namespace
+
+MessageAnswer ShowMessageBox(QWidget* owner, const Message& message) {
+    QMessageBox box(iconFor(message.icon), fromUtf8(message.title), fromUtf8(message.text),
+                    buttonsFor(message.buttons), owner);
+    // Names in messages are the user's text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    const int chosen = box.exec();
+    // Closing a Yes/No question from outside gives No, as Escape does there.
+    if (message.buttons == MessageButtons::YesNo && chosen != QMessageBox::Yes) {
+        return MessageAnswer::No;
+    }
+    return answerFor(chosen);
+}
+
+void ShowApplicationError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text + '.',
+                    QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace poolwise

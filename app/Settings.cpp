@@ -1,0 +1,51 @@
+#include "app/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace poolwise {
+
+std::optional<std::string> DataDirFromSettings(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(equals + 1);
+    const std::size_t lineEnd = rest.find('\n');
+    if (lineEnd != std::string_view::npos) {
+        rest = rest.substr(0, lineEnd);
+        if (!rest.empty() && rest.back() == '\r') {
+            rest.remove_suffix(1);
+        }
+    }
+    return std::string(rest);
+}
+
+void ReadSettings(MainState& state, const std::string& settingsPath) {
+    state.SettingsPath = settingsPath;
+    if (settingsPath.empty()) {
+        return;
+    }
+    std::string text;
+    {
+        std::ifstream file(settingsPath, std::ios::binary);
+        if (!file) {
+            return;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const std::optional<std::string> dataDir = DataDirFromSettings(text);
+    if (!dataDir) {
+        return;
+    }
+    if (!dataDir->empty()) {
+        std::error_code ignored;
+        std::filesystem::current_path(*dataDir, ignored);
+    }
+    state.DataDir = *dataDir;
+    state.HelpPath = *dataDir + "/" + HelpFileName;
+}
+
+} // namespace poolwise

@@ -1,0 +1,25 @@
+#pragma once
+// The settings file poolwise.ini names the data directory: the text after the
+// first "=" in the file, to the end of that line.
+
+#include "syndicate/SharedState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace poolwise {
+
+inline constexpr const char* SettingsFileName = "poolwise.ini";
+inline constexpr const char* HelpFileName = "poolwise.qch";
+
+// The data directory named by a settings text, or nothing when it holds no "=".
+// Only the line end (LF or CR LF) is removed.
+std::optional<std::string> DataDirFromSettings(std::string_view text);
+
+// Reads the settings file at `settingsPath` (empty: none found) into the
+// three paths, and makes the data directory the current directory. A file
+// that cannot be read, or holds no "=", leaves the data and help paths empty.
+void ReadSettings(MainState& state, const std::string& settingsPath);
+
+} // namespace poolwise

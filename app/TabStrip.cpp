@@ -1,0 +1,97 @@
+#include "app/TabStrip.h"
+
+#include "app/QtText.h"
+
+#include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace poolwise {
+namespace {
+// QTabBar reads "&" as a mnemonic; a name shows it as typed.
+QString tabText(const std::string& name) {
+    return nameToQString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+} // namespace
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this)) {
+    tabs_->setObjectName(QStringLiteral("TabControl1Tabs"));
+    tabs_->setFocusPolicy(Qt::StrongFocus); // a click moves the focus, so a box's exit runs
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setElideMode(Qt::ElideNone);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int) {
+        if (programChange_) {
+            return;
+        }
+        emit userChanging();
+        emit userChanged();
+    });
+}
+
+std::string TabStrip::caption(int index) const {
+    const QVariant name = tabs_->tabData(index);
+    return name.toByteArray().toStdString();
+}
+
+void TabStrip::insert(int index, const std::string& caption) {
+    const QSignalBlocker block(tabs_);
+    programChange_ = true;
+    const int at = tabs_->insertTab(index, tabText(caption));
+    tabs_->setTabData(at, QByteArray::fromStdString(caption));
+    programChange_ = false;
+    // A tab strip that was empty selects its first tab.
+    if (tabs_->count() == 1) {
+        tabs_->setCurrentIndex(0);
+    }
+}
+
+void TabStrip::remove(int index) {
+    if (index < 0 || index >= tabs_->count()) {
+        return;
+    }
+    const QSignalBlocker block(tabs_);
+    programChange_ = true;
+    tabs_->removeTab(index);
+    programChange_ = false;
+}
+
+void TabStrip::clear() {
+    const QSignalBlocker block(tabs_);
+    programChange_ = true;
+    while (tabs_->count() > 0) {
+        tabs_->removeTab(tabs_->count() - 1);
+    }
+    programChange_ = false;
+}
+
+void TabStrip::select(int index) {
+    if (index < 0 || index >= tabs_->count()) {
+        return;
+    }
+    const QSignalBlocker block(tabs_);
+    programChange_ = true;
+    tabs_->setCurrentIndex(index);
+    programChange_ = false;
+    update();
+}
+
+void TabStrip::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
+}
+
+void TabStrip::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int top = tabs_->sizeHint().height() - 1;
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = tabs_->sizeHint();
+    frame.tabBarRect = QRect(0, 0, tabs_->sizeHint().width(), top + 1);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace poolwise

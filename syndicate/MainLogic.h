@@ -1,0 +1,67 @@
+#pragma once
+// The main window's behaviour as operations on the shared state and on the
+// window's controls. Each handler of the window forwards to one of these.
+
+#include "syndicate/MainControls.h"
+#include "syndicate/SharedState.h"
+
+#include <string>
+
+namespace poolwise {
+
+// Help topic numbers of the help book.
+inline constexpr int TopicMainWindow = 20;
+inline constexpr int TopicDrawWindow = 21;
+inline constexpr int TopicSimulation = 30;
+inline constexpr int TopicEntryError = 82;
+
+inline constexpr const char* UntitledCaption = "Poolwise - Untitled";
+
+class MainLogic {
+public:
+    MainLogic(MainState& state, MainControls& controls) : s_(state), ui_(controls) {}
+
+    MainState& state() { return s_; }
+
+    // Shared state helpers.
+    void SnapshotMembers();
+    void ShowMemberNumbers(int row);
+
+    // Entry checking.
+    int CheckEntries();
+    void FocusBadEntry();
+
+    // Member tabs.
+    void changed(); // the member switch
+    void change();  // the tab strip's selection is about to move
+    void ComboBox1Change();
+    void Add();
+    void Rename();
+    void Delete();
+    void ShowMemberStatus();
+    int FindDuplicateNumbers();
+    void Sort();
+
+    // File commands.
+    void New();
+    void Load();
+    void Save();
+    void Quit();
+
+    // Command routing: the guarded menu commands, the openers, help.
+    enum class Command { New, Load, Save, Quit, Add, Delete, Rename };
+    void RunGuarded(Command command);
+    enum class Window { Draw, Simulation };
+    void OpenWindow(Window window);
+    void OpenAbout();
+    void Contents(bool fromButton);
+
+private:
+    void runCommand(Command command);
+    void commitEntryValuesToShownMember(int shownMember);
+
+    MainState& s_;
+    MainControls& ui_;
+};
+
+} // namespace poolwise
