@@ -2,6 +2,7 @@
 // order, the main window shown, then the event loop until Quit ends it.
 
 #include "app/About.h"
+#include "app/Look.h"
 #include "app/Main.h"
 #include "app/MessageBoxes.h"
 #include "app/WindowPlacement.h"
@@ -10,7 +11,6 @@
 #include "syndicate/SharedState.h"
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -31,16 +31,7 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
-    // The windows place their controls by pixel for a small dialog font.
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
-    // Group boxes carry their
-    // caption on the frame line, so the controls inside sit clear of it.
-    app.setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 8px; padding: 0px 2px; }"));
+    poolwise::ApplyLook(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
