@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-comic-neue
 )
 if [[ "${1:-}" == "--with-display" ]]; then
     packages+=(xvfb xauth x11-apps imagemagick)
