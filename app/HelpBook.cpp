@@ -1,9 +1,54 @@
 #include "app/HelpBook.h"
 
+#include "app/HelpBookFile.h"
+#include "app/HelpBookWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
 namespace poolwise::help {
+namespace {
 
-void ShowHelpTopic(QWidget* /*owner*/, const QString& /*helpPath*/, int /*topic*/) {}
+// Every help window opened, at most one per owner. A window goes with its
+// owner; the list only watches.
+std::vector<QPointer<HelpBookWindow>>& openedWindows() {
+    static std::vector<QPointer<HelpBookWindow>> windows;
+    return windows;
+}
 
-void CloseAllHelp() {}
+HelpBookWindow* windowFor(QWidget* owner) {
+    auto& windows = openedWindows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [](const QPointer<HelpBookWindow>& w) { return w.isNull(); }),
+                  windows.end());
+    for (const QPointer<HelpBookWindow>& window : windows) {
+        if (window->parentWidget() == owner) {
+            return window;
+        }
+    }
+    auto* window = new HelpBookWindow(owner);
+    windows.emplace_back(window);
+    return window;
+}
+
+} // namespace
+
+void ShowHelpTopic(QWidget* owner, const QString& helpPath, int topic) {
+    HelpBookWindow* window = windowFor(owner);
+    window->showTopic(FindTopic(helpPath, topic));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CloseAllHelp() {
+    for (const QPointer<HelpBookWindow>& window : openedWindows()) {
+        if (window) {
+            window->close();
+        }
+    }
+}
 
 } // namespace poolwise::help

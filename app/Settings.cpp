@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace poolwise {
@@ -34,7 +33,16 @@ void ReadSettings(MainState& state, const std::string& settingsPath) {
         if (!file) {
             return;
         }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // istream::read turns a read error (a directory, a failing disk) into
+        // the bad state instead of an exception.
+        std::string chunk(4096, '\0');
+        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) ||
+               file.gcount() > 0) {
+            text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+        }
+        if (file.bad()) {
+            return; // as a file that cannot be opened
+        }
     }
     const std::optional<std::string> dataDir = DataDirFromSettings(text);
     if (!dataDir) {

@@ -1,0 +1,94 @@
+#include "app/HelpBookFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace poolwise::help {
+namespace {
+
+// The open help files of the application. Qt Help keeps its register of
+// help files in a collection file that it writes to; that file lives in a
+// temporary directory, since the data directory may be read-only. Owned by
+// the application object, so the engines close before it goes.
+class Library : public QObject {
+public:
+    explicit Library(QObject* parent) : QObject(parent) {}
+
+    ~Library() override {
+        // The engines hold their collection files open: close them before
+        // the temporary directory is removed.
+        qDeleteAll(engines_);
+        engines_.clear();
+    }
+
+    // The engine reading `helpPath`, or null with `problem` set.
+    QHelpEngineCore* engineFor(const QString& helpPath, QString& problem) {
+        if (QHelpEngineCore* engine = engines_.value(helpPath)) {
+            return engine;
+        }
+        if (helpPath.isEmpty()) {
+            problem = QStringLiteral("No help file has been named.");
+            return nullptr;
+        }
+        if (!QFileInfo(helpPath).isFile()) {
+            problem = QStringLiteral("The help file could not be found:\n%1").arg(helpPath);
+            return nullptr;
+        }
+        if (!collections_.isValid()) {
+            problem = QStringLiteral("A temporary folder for reading the help file could not be "
+                                     "made (%1). The help file is:\n%2")
+                          .arg(collections_.errorString(), helpPath);
+            return nullptr;
+        }
+        const QString collection =
+            collections_.filePath(QStringLiteral("help-%1.qhc").arg(engines_.size()));
+        auto* engine = new QHelpEngineCore(collection, nullptr);
+        engine->setReadOnly(false); // a read-only engine cannot register the file
+        if (!engine->setupData() || !engine->registerDocumentation(helpPath)) {
+            problem = QStringLiteral("The help file could not be read (%1):\n%2")
+                          .arg(engine->error(), helpPath);
+            delete engine;
+            return nullptr;
+        }
+        engines_.insert(helpPath, engine);
+        return engine;
+    }
+
+private:
+    QTemporaryDir collections_;
+    QHash<QString, QHelpEngineCore*> engines_;
+};
+
+Library& library() {
+    static QPointer<Library> instance;
+    if (!instance) {
+        instance = new Library(QCoreApplication::instance());
+    }
+    return *instance;
+}
+
+} // namespace
+
+TopicPage FindTopic(const QString& helpPath, int topic) {
+    TopicPage page;
+    QHelpEngineCore* engine = library().engineFor(helpPath, page.problem);
+    if (!engine) {
+        return page;
+    }
+    const QList<QHelpLink> links = engine->documentsForIdentifier(QString::number(topic));
+    if (links.isEmpty()) {
+        page.problem =
+            QStringLiteral("The help file has no page for topic %1:\n%2").arg(topic).arg(helpPath);
+        return page;
+    }
+    page.engine = engine;
+    page.url = links.constFirst().url;
+    return page;
+}
+
+} // namespace poolwise::help

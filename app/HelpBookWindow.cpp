@@ -1,0 +1,187 @@
+#include "app/HelpBookWindow.h"
+
+#include "app/HelpBookFile.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHelpEngineCore>
+#include <QKeySequence>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace poolwise::help {
+namespace {
+
+const QUrl& problemUrl() {
+    static const QUrl url(QStringLiteral("poolwise-help:problem"));
+    return url;
+}
+
+QString problemPage(const QString& problem) {
+    QString text = problem.toHtmlEscaped();
+    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return QStringLiteral("<html><head><title>Help is not available</title></head>"
+                          "<body style=\"font-family: sans-serif; font-size: 10pt;\">"
+                          "<h2 style=\"color: #8a1c1c;\">Help is not available</h2>"
+                          "<p>%1</p>"
+                          "<p>Try re-installing Poolwise to correct this problem.</p>"
+                          "</body></html>")
+        .arg(text);
+}
+
+QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& caption,
+                            const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+HelpBookBrowser::HelpBookBrowser(QWidget* parent) : QTextBrowser(parent) {
+    setObjectName(QStringLiteral("HelpBrowser"));
+    setAccessibleName(QStringLiteral("Help page"));
+    // QTextBrowser hands every link of a page that is not a local file to
+    // the desktop; pages of the help book open here, only web links go out.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const QUrl url = link.isRelative() ? source().resolved(link) : link;
+        if (url.scheme() == QLatin1String("qthelp")) {
+            setSource(url);
+        } else {
+            QDesktopServices::openUrl(url);
+        }
+    });
+}
+
+void HelpBookBrowser::showPage(QHelpEngineCore* engine, const QUrl& url) {
+    engine_ = engine;
+    open(url);
+}
+
+void HelpBookBrowser::showProblem(const QString& html) {
+    problemHtml_ = html;
+    open(problemUrl());
+}
+
+void HelpBookBrowser::open(const QUrl& url) {
+    // Asking for the page on show reloads it: the same address may now come
+    // from another help file, or hold another problem.
+    if (source() == url) {
+        reload();
+    } else {
+        setSource(url);
+    }
+}
+
+QVariant HelpBookBrowser::loadResource(int type, const QUrl& name) {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url == problemUrl()) {
+        return problemHtml_;
+    }
+    if (url.scheme() == QLatin1String("qthelp")) {
+        if (!engine_) {
+            return {};
+        }
+        const QByteArray bytes = engine_->fileData(url);
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
+            return QString::fromUtf8(bytes);
+        }
+        return bytes;
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpBookWindow::HelpBookWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Poolwise Help"));
+
+    back_ = makeToolButton(this, "HelpBack", QStringLiteral("Back"),
+                           QStringLiteral("Back to the page shown before"));
+    forward_ = makeToolButton(this, "HelpForward", QStringLiteral("Forward"),
+                              QStringLiteral("Forward to the next page"));
+    home_ = makeToolButton(this, "HelpContents", QStringLiteral("Contents"),
+                           QStringLiteral("The list of help pages"));
+    browser_ = new HelpBookBrowser(this);
+
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(6, 4, 6, 0);
+    tools->addWidget(back_);
+    tools->addWidget(forward_);
+    tools->addWidget(home_);
+    tools->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(tools);
+    layout->addWidget(browser_);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    home_->setEnabled(false);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home_, &QToolButton::clicked, this, [this] { browser_->setSource(homeUrl_); });
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+
+    auto addShortcut = [this](const QKeySequence& keys, auto&& slot) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    addShortcut(QKeySequence::Back, [this] { browser_->backward(); });
+    addShortcut(QKeySequence::Forward, [this] { browser_->forward(); });
+    addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+
+    resize(720, 600);
+    setFocusProxy(browser_);
+}
+
+void HelpBookWindow::showTopic(const TopicPage& page) {
+    if (!page.engine) {
+        homeUrl_.clear();
+        home_->setEnabled(false);
+        browser_->showProblem(problemPage(page.problem));
+    } else {
+        const QUrl home = page.url.resolved(QUrl(QStringLiteral("index.html")));
+        homeUrl_ = page.engine->findFile(home).isValid() ? home : page.url;
+        home_->setEnabled(true);
+        browser_->showPage(page.engine, page.url);
+    }
+    if (!placed_) {
+        placeBesideOwner();
+        placed_ = true;
+    }
+}
+
+void HelpBookWindow::placeBesideOwner() {
+    // Beside the asking window where the screen allows, so both stay readable.
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    resize(std::min(width(), area.width()), std::min(height(), area.height()));
+    const QRect ownerFrame = owner ? owner->window()->frameGeometry() : area;
+    int x = ownerFrame.right() + 12;
+    if (x + width() > area.right()) {
+        x = area.right() - width();
+    }
+    int y = std::min(ownerFrame.top(), area.bottom() - height());
+    move(std::max(x, area.left()), std::max(y, area.top()));
+}
+
+} // namespace poolwise::help

@@ -1,0 +1,56 @@
+#pragma once
+// The help window: one page of the help book at a time, with Back, Forward
+// and Contents. It is a top-level child window of the window that asked for
+// help, so it takes input while that window runs modally.
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QWidget>
+
+class QHelpEngineCore;
+class QToolButton;
+
+namespace poolwise::help {
+
+struct TopicPage;
+
+// Shows pages of a help file: pages, style sheets and pictures all come
+// from the help engine, so links between pages work as they do on disk.
+class HelpBookBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBookBrowser(QWidget* parent);
+
+    void showPage(QHelpEngineCore* engine, const QUrl& url);
+    // Shows a page of our own that explains why help cannot be shown.
+    void showProblem(const QString& html);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void open(const QUrl& url);
+
+    QPointer<QHelpEngineCore> engine_;
+    QString problemHtml_;
+};
+
+class HelpBookWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpBookWindow(QWidget* owner);
+
+    // Shows the topic's page, or the reason it cannot be shown.
+    void showTopic(const TopicPage& page);
+
+private:
+    void placeBesideOwner();
+
+    HelpBookBrowser* browser_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QToolButton* forward_ = nullptr;
+    QToolButton* home_ = nullptr;
+    QUrl homeUrl_;
+    bool placed_ = false;
+};
+
+} // namespace poolwise::help

@@ -1,0 +1,445 @@
+// The help book on the main window: Contents from its button and its menu
+// item, the topic chosen by the entry-check state, the focus afterwards, help
+// windows of their own per owner, the help file missing or wrong, and
+// CloseAllHelp.
+
+#include "app/HelpBook.h"
+#include "app/Main.h"
+#include "gui/ModalAnswerer.h"
+#include "syndicate/SharedState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using poolwise::MainState;
+using poolwise::TForm1;
+using poolwise::testing::ModalAnswerer;
+namespace help = poolwise::help;
+
+namespace {
+
+const QString BuiltHelpFile = QStringLiteral(POOLWISE_BUILT_HELP_FILE);
+
+QWidget* helpWindowOf(QWidget* owner) {
+    return owner->findChild<QWidget*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly);
+}
+
+QTextBrowser* helpBrowserOf(QWidget* owner) {
+    QWidget* window = helpWindowOf(owner);
+    return window ? window->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser")) : nullptr;
+}
+
+// The page a help window shows: its file name within the help book.
+QString shownPage(QWidget* owner) {
+    QTextBrowser* browser = helpBrowserOf(owner);
+    return browser ? browser->source().fileName() : QString();
+}
+
+QString shownTitle(QWidget* owner) {
+    QTextBrowser* browser = helpBrowserOf(owner);
+    return browser ? browser->documentTitle() : QString();
+}
+
+QStringList linksOf(const QTextDocument* document) {
+    QStringList links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && !links.contains(href)) {
+                links << href;
+            }
+        }
+    }
+    return links;
+}
+
+QStringList imagesOf(const QTextDocument* document) {
+    QStringList images;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                images << format.toImageFormat().name();
+            }
+        }
+    }
+    return images;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void contentsWithoutSettingsSaysHelpIsMissing_data();
+    void contentsWithoutSettingsSaysHelpIsMissing();
+    void contentsOpensTheMainWindowTopicInOneReusedWindow();
+    void afterAFailedEntryContentsOpensTheEntryTopicAndRefocusesTheBox();
+    void withoutEntryFaultOnlyTheButtonRefocuses();
+    void everyTopicOpensItsPage_data();
+    void everyTopicOpensItsPage();
+    void linksStylesAndPicturesComeFromTheHelpFile();
+    void keyboardFollowsALinkAndBackReturns();
+    void problemsAreReportedInsideTheHelpWindow();
+    void helpOwnedByAModalDialogTakesInput();
+    void closeAllHelpClosesEveryHelpWindow();
+
+private:
+    // The main window, reading the settings found in `configDir`.
+    std::unique_ptr<TForm1> makeMainWindow(const QString& configDir);
+    void addMember(TForm1& form);
+    void activate(QWidget* window);
+
+    QTemporaryDir noSettings_;
+    QTemporaryDir withSettings_;
+    QString startDir_;
+    MainState state_;
+};
+
+void HelpTest::initTestCase() {
+    QVERIFY2(QFile::exists(BuiltHelpFile), qPrintable(BuiltHelpFile));
+    QVERIFY(noSettings_.isValid());
+    QVERIFY(withSettings_.isValid());
+    QFile ini(withSettings_.filePath(QStringLiteral("poolwise.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    const QString dataDir = QFileInfo(BuiltHelpFile).absolutePath();
+    ini.write(QStringLiteral("[Poolwise]\nDataDir=%1\n").arg(dataDir).toUtf8());
+    ini.close();
+    startDir_ = QDir::currentPath();
+}
+
+void HelpTest::init() {
+    state_ = MainState();
+}
+
+void HelpTest::cleanup() {
+    help::CloseAllHelp();
+    QDir::setCurrent(startDir_); // the settings make the data directory current
+}
+
+std::unique_ptr<TForm1> HelpTest::makeMainWindow(const QString& configDir) {
+    // Only this directory is searched for poolwise.ini.
+    qputenv("XDG_CONFIG_HOME", configDir.toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", configDir.toLocal8Bit());
+    auto form = std::make_unique<TForm1>(state_);
+    form->show();
+    activate(form.get());
+    return form;
+}
+
+void HelpTest::activate(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void HelpTest::addMember(TForm1& form) {
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+    QTRY_VERIFY(form.findChild<QWidget*>(QStringLiteral("TabControl1"))->isVisible());
+}
+
+void HelpTest::contentsWithoutSettingsSaysHelpIsMissing_data() {
+    QTest::addColumn<bool>("fromButton");
+    QTest::newRow("Contents button") << true;
+    QTest::newRow("Help > Contents") << false;
+}
+
+void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
+    QFETCH(bool, fromButton);
+    auto form = makeMainWindow(noSettings_.path());
+    QCOMPARE(QString::fromStdString(state_.HelpPath), QString());
+
+    ModalAnswerer answerer;
+    if (fromButton) {
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    } else {
+        form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    }
+    QTRY_COMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen().front().title, QStringLiteral("Whoops"));
+    QCOMPARE(answerer.seen().front().text,
+             QStringLiteral("There was a problem trying to open the help system.\n"
+                            "Try re-installing Poolwise to correct this problem."));
+    QCOMPARE(answerer.seen().front().icon, QMessageBox::Warning);
+    QVERIFY(!helpWindowOf(form.get()));
+}
+
+void HelpTest::contentsOpensTheMainWindowTopicInOneReusedWindow() {
+    auto form = makeMainWindow(withSettings_.path());
+    QCOMPARE(QString::fromStdString(state_.HelpPath),
+             QFileInfo(BuiltHelpFile).absolutePath() + QStringLiteral("/poolwise.qch"));
+
+    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    QWidget* window = helpWindowOf(form.get());
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Poolwise Help"));
+    QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
+    QCOMPARE(shownTitle(form.get()), QStringLiteral("The main window"));
+    QCOMPARE(helpBrowserOf(form.get())->source().scheme(), QStringLiteral("qthelp"));
+
+    window->close();
+    activate(form.get());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(helpWindowOf(form.get()), window);
+    QCOMPARE(form->findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+    QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
+}
+
+void HelpTest::afterAFailedEntryContentsOpensTheEntryTopicAndRefocusesTheBox() {
+    auto form = makeMainWindow(withSettings_.path());
+    addMember(*form);
+    auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* about = form->findChild<QPushButton*>(QStringLiteral("Button9"));
+    auto* contents = form->findChild<QPushButton*>(QStringLiteral("Button8"));
+
+    ModalAnswerer answerer;
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("0"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    QTRY_COMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen().front().title, QStringLiteral("Whoops!"));
+    QCOMPARE(state_.EntryFault, 1);
+    activate(form.get());
+    QCOMPARE(form->focusWidget(), box);
+
+    // Going to the About button passes over the check, so the focus can leave
+    // the failing box without a message; help then brings it back.
+    about->setFocus();
+    QCOMPARE(form->focusWidget(), about);
+    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    QTRY_VERIFY(helpWindowOf(form.get()) && helpWindowOf(form.get())->isVisible());
+    QCOMPARE(shownPage(form.get()), QStringLiteral("entry-errors.html"));
+    QCOMPARE(shownTitle(form.get()), QStringLiteral("Entry errors"));
+    QCOMPARE(form->focusWidget(), box);
+
+    activate(form.get());
+    QTest::mouseClick(contents, Qt::LeftButton);
+    QCOMPARE(shownPage(form.get()), QStringLiteral("entry-errors.html"));
+    QCOMPARE(form->focusWidget(), box);
+    QCOMPARE(answerer.count(), 1); // no further entry message on the way
+}
+
+void HelpTest::withoutEntryFaultOnlyTheButtonRefocuses() {
+    auto form = makeMainWindow(withSettings_.path());
+    addMember(*form);
+    auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* load = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+    // A box was named by a check that showed nothing, so no fault is reported.
+    state_.EntryError = 1;
+    state_.EntryFault = 0;
+
+    load->setFocus();
+    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    QTRY_VERIFY(helpWindowOf(form.get()) && helpWindowOf(form.get())->isVisible());
+    QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
+    QCOMPARE(form->focusWidget(), load);
+
+    activate(form.get());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
+    QCOMPARE(form->focusWidget(), box);
+}
+
+void HelpTest::everyTopicOpensItsPage_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("20") << 20 << "main-window.html"
+                        << "The main window";
+    QTest::newRow("21") << 21 << "draw-window.html"
+                        << "Checking this week's draw";
+    QTest::newRow("30") << 30 << "simulation.html"
+                        << "The imaginary lottery";
+    QTest::newRow("82") << 82 << "entry-errors.html"
+                        << "Entry errors";
+}
+
+void HelpTest::everyTopicOpensItsPage() {
+    QFETCH(int, topic);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    QWidget owner;
+    help::ShowHelpTopic(&owner, BuiltHelpFile, topic);
+    QVERIFY(helpWindowOf(&owner)->isVisible());
+    QCOMPARE(shownPage(&owner), page);
+    QCOMPARE(shownTitle(&owner), title);
+}
+
+void HelpTest::linksStylesAndPicturesComeFromTheHelpFile() {
+    QWidget owner;
+    help::ShowHelpTopic(&owner, BuiltHelpFile, 20);
+    QTextBrowser* browser = helpBrowserOf(&owner);
+
+    // Every page reached by a link shows, and its own links lead to pages too.
+    QStringList toVisit{browser->source().toString()};
+    QStringList visited;
+    while (!toVisit.isEmpty()) {
+        const QUrl url(toVisit.takeFirst());
+        browser->setSource(url);
+        const QString page = url.adjusted(QUrl::RemoveFragment).toString();
+        QVERIFY2(browser->source() == url, qPrintable(url.toString()));
+        QVERIFY2(!browser->documentTitle().isEmpty(), qPrintable(page));
+        QVERIFY2(browser->toPlainText().size() > 300, qPrintable(page));
+        if (visited.contains(page)) {
+            continue;
+        }
+        visited << page;
+        for (const QString& href : linksOf(browser->document())) {
+            const QUrl target = url.resolved(QUrl(href));
+            QCOMPARE(target.scheme(), QStringLiteral("qthelp"));
+            if (!visited.contains(target.adjusted(QUrl::RemoveFragment).toString())) {
+                toVisit << target.toString();
+            }
+        }
+
+        // The style sheet from the help file sets the heading's colour.
+        bool sawHeading = false;
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (block.blockFormat().headingLevel() == 1) {
+                QCOMPARE(block.charFormat().foreground().color(), QColor(0x17, 0x42, 0x7a));
+                sawHeading = true;
+            }
+        }
+        QVERIFY2(sawHeading, qPrintable(page));
+
+        // The pictures come from the help file too.
+        for (const QString& image : imagesOf(browser->document())) {
+            const QVariant data =
+                browser->document()->resource(QTextDocument::ImageResource, QUrl(image));
+            QImage picture;
+            if (data.userType() == QMetaType::QPixmap) {
+                picture = data.value<QPixmap>().toImage();
+            } else if (data.userType() == QMetaType::QImage) {
+                picture = data.value<QImage>();
+            } else {
+                picture = QImage::fromData(data.toByteArray());
+            }
+            QVERIFY2(!picture.isNull(), qPrintable(page + QLatin1Char(' ') + image));
+        }
+    }
+    QCOMPARE(visited.size(), 6);
+}
+
+void HelpTest::keyboardFollowsALinkAndBackReturns() {
+    QWidget owner;
+    help::ShowHelpTopic(&owner, BuiltHelpFile, 82);
+    QWidget* window = helpWindowOf(&owner);
+    activate(window);
+    QTextBrowser* browser = helpBrowserOf(&owner);
+    browser->setFocus();
+
+    // The first link of every page is Contents.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QTRY_COMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+    auto* back = window->findChild<QToolButton*>(QStringLiteral("HelpBack"));
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(browser->source().fileName(), QStringLiteral("entry-errors.html"));
+
+    QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("HelpContents")),
+                      Qt::LeftButton);
+    QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+}
+
+void HelpTest::problemsAreReportedInsideTheHelpWindow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone/poolwise.qch"));
+    const QString notHelp = dir.filePath(QStringLiteral("poolwise.qch"));
+    QFile junk(notHelp);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("this is not a help file");
+    junk.close();
+
+    QWidget owner;
+    struct Case {
+        QString path;
+        int topic;
+        QString says;
+    };
+    const Case cases[] = {
+        {missing, 20, QStringLiteral("could not be found")},
+        {notHelp, 20, QStringLiteral("could not be read")},
+        {BuiltHelpFile, 99, QStringLiteral("no page for topic 99")},
+    };
+    for (const Case& c : cases) {
+        help::ShowHelpTopic(&owner, c.path, c.topic);
+        QVERIFY(helpWindowOf(&owner)->isVisible());
+        const QString text = helpBrowserOf(&owner)->toPlainText();
+        QVERIFY2(text.contains(c.path), qPrintable(text));
+        QVERIFY2(text.contains(c.says), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Help is not available")), qPrintable(text));
+    }
+
+    // The same window then shows a page again.
+    help::ShowHelpTopic(&owner, BuiltHelpFile, 21);
+    QCOMPARE(shownPage(&owner), QStringLiteral("draw-window.html"));
+    QVERIFY(!helpBrowserOf(&owner)->toPlainText().contains(QStringLiteral("not available")));
+    QCOMPARE(owner.findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+}
+
+void HelpTest::helpOwnedByAModalDialogTakesInput() {
+    QDialog dialog;
+    bool checked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        help::ShowHelpTopic(&dialog, BuiltHelpFile, 21);
+        QWidget* window = helpWindowOf(&dialog);
+        if (window && QTest::qWaitForWindowActive(window)) {
+            // Input through the window system, which drops it for a blocked window.
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+            checked = !window->isVisible() && shownPage(&dialog) == "draw-window.html";
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    QVERIFY(checked);
+}
+
+void HelpTest::closeAllHelpClosesEveryHelpWindow() {
+    auto form = makeMainWindow(withSettings_.path());
+    QDialog other;
+    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    help::ShowHelpTopic(&other, BuiltHelpFile, 30);
+    QWidget* mainHelp = helpWindowOf(form.get());
+    QWidget* otherHelp = helpWindowOf(&other);
+    QVERIFY(mainHelp && otherHelp && mainHelp != otherHelp);
+    QVERIFY(mainHelp->isVisible() && otherHelp->isVisible());
+
+    help::CloseAllHelp();
+    QVERIFY(!mainHelp->isVisible());
+    QVERIFY(!otherHelp->isVisible());
+
+    help::ShowHelpTopic(&other, BuiltHelpFile, 30);
+    QCOMPARE(helpWindowOf(&other), otherHelp);
+    QVERIFY(otherHelp->isVisible());
+    QVERIFY(!mainHelp->isVisible());
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
