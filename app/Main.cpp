@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace poolwise {
@@ -268,8 +269,18 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::ReadSettings() {
-    const QString found =
+    QString found =
         QStandardPaths::locate(QStandardPaths::GenericConfigLocation, SettingsFileName);
+    if (found.isEmpty()) {
+        // An install under a prefix such as /usr/local keeps its settings in
+        // <prefix>/etc/xdg, which the XDG search does not look in by default.
+        const QFileInfo besideProgram(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../etc/xdg/") +
+                                      QLatin1String(SettingsFileName));
+        if (besideProgram.isFile()) {
+            found = besideProgram.canonicalFilePath();
+        }
+    }
     poolwise::ReadSettings(state_, found.toStdString());
 }
 

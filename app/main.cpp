@@ -11,6 +11,7 @@
 #include "syndicate/SharedState.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -31,6 +32,7 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
     poolwise::ApplyLook(app);
 
     static poolwise::MainState main;
