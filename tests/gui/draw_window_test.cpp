@@ -205,13 +205,13 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
     QCOMPARE(box(4)->geometry(), QRect(157, 20, 41, 21));
     QCOMPARE(box(7)->geometry(), QRect(16, 21, 41, 21));
 
-    struct ButtonSpec {
+    struct ExpectedButton {
         const char* name;
         const char* caption;
         const char* hint;
         QRect place;
     };
-    const ButtonSpec buttons[] = {
+    const ExpectedButton buttons[] = {
         {"Button2",
          "Check Syndicate",
          "Check the drawn numbers with your syndicate",
@@ -219,16 +219,16 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
         {"Button3", "Help", "Get help for draw entries", {152, 88, 97, 25}},
         {"Button1", "Cancel", "Back to main Window", {286, 88, 97, 25}},
     };
-    for (const ButtonSpec& spec : buttons) {
-        QPushButton* b = button(spec.name);
+    for (const ExpectedButton& expected : buttons) {
+        QPushButton* b = button(expected.name);
         QVERIFY(b);
-        QCOMPARE(b->text(), QLatin1String(spec.caption));
-        QCOMPARE(b->accessibleDescription(), QLatin1String(spec.hint));
+        QCOMPARE(b->text(), QLatin1String(expected.caption));
+        QCOMPARE(b->accessibleDescription(), QLatin1String(expected.hint));
         QVERIFY(b->toolTip().isEmpty()); // held, not shown
-        QCOMPARE(b->pos(), spec.place.topLeft());
-        QCOMPARE(b->height(), spec.place.height());
+        QCOMPARE(b->pos(), expected.place.topLeft());
+        QCOMPARE(b->height(), expected.place.height());
         // At least as wide as placed, and wide enough for its caption.
-        QVERIFY(b->width() >= spec.place.width());
+        QVERIFY(b->width() >= expected.place.width());
         QVERIFY(b->width() >= b->sizeHint().width());
     }
     QCOMPARE(form4_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
