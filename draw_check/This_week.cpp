@@ -1,14 +1,147 @@
 #include "draw_check/This_week.h"
 
+#include "app/ExitTracker.h"
+#include "app/MessageBoxes.h"
+#include "app/WindowPlacement.h"
+#include "draw_check/NumberBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
 namespace poolwise {
+namespace {
+
+constexpr int ClientWidth = 399;
+constexpr int ClientHeight = 271;
+
+// Buttons keep their hints for screen readers but show no tooltip.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& hint, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleDescription(hint);
+    // The desktop's font may be wider than the one the places were made for:
+    // a button grows to the right rather than cut its caption.
+    place.setWidth(std::max(place.width(), button->sizeHint().width()));
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // No default button: Return in a number box must not run a command.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(place);
+    return group;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
 
 TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
-    : QDialog(parent), lottery_(lottery), main_(main) {
+    : QDialog(parent), main_(main), logic_(main, lottery, *this) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
-    setFixedSize(399, 271);
-    Q_UNUSED(lottery_);
-    Q_UNUSED(main_);
+    setFixedSize(ClientWidth, ClientHeight);
+    buildControls();
+    setTabOrder();
+    bindEvents();
+    SetTitleOnlyFrame(this);
+    set_combos();
+    // The first control in the focus order has the focus when the window first shows.
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::buildControls() {
+    GroupBox1 = makeGroup(this, "GroupBox1", QStringLiteral("Regular Numbers"), {12, 12, 305, 57});
+    GroupBox2 = makeGroup(this, "GroupBox2", QStringLiteral("Bonus"), {318, 12, 68, 57});
+
+    static const char* const boxNames[DrawBoxes] = {
+        "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"};
+    static const char* const boxHints[DrawBoxes] = {
+        "Enter first number", "Enter second number", "Enter third number", "Enter forth number",
+        "Enter fifth number", "Enter sixth number",  "Enter bonus number"};
+    for (int box = 0; box < DrawBoxes; ++box) {
+        const bool bonus = box == BonusBox;
+        auto* combo = new NumberBox(bonus ? GroupBox2 : GroupBox1);
+        combo->setObjectName(QLatin1String(boxNames[box]));
+        combo->setToolTip(QLatin1String(boxHints[box]));
+        // "first number", ..., "bonus number"
+        combo->setAccessibleName(QLatin1String(boxHints[box]).mid(6));
+        combo->setGeometry(bonus ? QRect(16, 21, 41, 21) : QRect(13 + 48 * box, 20, 41, 21));
+        boxes_[static_cast<std::size_t>(box)] = combo;
+    }
+
+    Button2 =
+        makeButton(this, "Button2", QStringLiteral("Check Syndicate"),
+                   QStringLiteral("Check the drawn numbers with your syndicate"), {15, 88, 97, 25});
+    Button3 = makeButton(this, "Button3", QStringLiteral("Help"),
+                         QStringLiteral("Get help for draw entries"), {152, 88, 97, 25});
+    Button1 = makeButton(this, "Button1", QStringLiteral("Cancel"),
+                         QStringLiteral("Back to main Window"), {286, 88, 97, 25});
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Fingers crossed!"), {161, 128});
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Winning members"));
+    ListBox1->setGeometry(16, 147, 369, 97);
+    ListBox1->setUniformItemSizes(true);
+
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Total winnings N/A"), {16, 252});
+}
+
+void TForm4::setTabOrder() {
+    QWidget* chain[] = {Button1,   Button2,   ListBox1,  boxes_[0], boxes_[1], boxes_[2],
+                        boxes_[3], boxes_[4], boxes_[5], boxes_[6], Button3};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void TForm4::bindEvents() {
+    exits_ = new ExitTracker(this);
+    for (NumberBox* box : boxes_) {
+        exits_->watch(box, [this] { ComboBox2Change(); });
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+template <typename Handler> void TForm4::handle(Handler&& handler) {
+    RunHandler(this, std::forward<Handler>(handler));
+}
+
+void TForm4::set_combos() {
+    handle([this] { logic_.set_combos(); });
+}
+void TForm4::ComboBox2Change() {
+    handle([this] { logic_.ComboBox2Change(); });
+}
+void TForm4::Button1Click() {
+    handle([this] { logic_.Button1Click(); });
+}
+void TForm4::Button2Click() {
+    handle([this] { logic_.Button2Click(); });
+}
+void TForm4::Button3Click() {
+    handle([this] { logic_.Button3Click(); });
 }
 
 } // namespace poolwise

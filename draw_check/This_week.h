@@ -1,20 +1,71 @@
 #pragma once
-// The draw window: the week's six numbers and the bonus, checked against the syndicate.
+// The draw window: the week's six numbers and the bonus, checked against the
+// syndicate. Every event goes to one handler, and every handler to the logic.
 
+#include "draw_check/DrawControls.h"
+#include "draw_check/DrawWindowLogic.h"
 #include "syndicate/SharedState.h"
 
 #include <QDialog>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
 
 namespace poolwise {
 
-class TForm4 : public QDialog {
+class ExitTracker;
+class NumberBox;
+
+class TForm4 : public QDialog, private DrawControls {
     Q_OBJECT
 public:
     TForm4(LotteryState& lottery, MainState& main, QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    DrawWindowLogic& logic() { return logic_; }
+
+    // The handlers.
+    void set_combos();
+    void ComboBox2Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
 
 private:
-    LotteryState& lottery_;
+    void buildControls();
+    void setTabOrder();
+    void bindEvents();
+    template <typename Handler> void handle(Handler&& handler);
+
+    // DrawControls
+    std::string boxText(int box) const override;
+    int chosenItem(int box) const override;
+    void setChosenItem(int box, int item) override;
+    void focusBox(int box) override;
+    bool helpHasFocus() const override;
+    void clearResults() override;
+    void appendResult(const std::string& line) override;
+    void setTotalText(const std::string& text) override;
+    MessageAnswer showMessage(const Message& message) override;
+    void showHelpTopic(int topic) override;
+    void closeWindow() override;
+
     MainState& main_;
+    DrawWindowLogic logic_;
+    ExitTracker* exits_ = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    std::array<NumberBox*, DrawBoxes> boxes_{}; // ComboBox1 to ComboBox7
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label2 = nullptr;
 };
 
 } // namespace poolwise
