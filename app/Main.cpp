@@ -44,6 +44,19 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, 
     return group;
 }
 
+// The file dialogs' filter as description|pattern pairs.
+constexpr const char* PoolwiseFileFilter = "Poolwise Files (*.pwdf)|*.pwdf|All Files (*.*)|*.*";
+
+// Qt reads the patterns from the descriptions' brackets: keep the descriptions.
+QStringList DialogNameFilters(const char* pairs) {
+    const QStringList parts = QString::fromLatin1(pairs).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        filters << parts.at(i);
+    }
+    return filters;
+}
+
 } // namespace
 
 TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
@@ -162,14 +175,21 @@ void TForm1::buildControls() {
     // The strip lies beneath every other control.
     TabControl1->lower();
 
-    const QString filter = QStringLiteral("Poolwise Files (*.pwdf);;All Files (*)");
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open Poolwise File"), QString(), filter);
+    // Qt's own dialogs, the same on every desktop, remember the filter and the
+    // name chosen last because they live as long as the window.
+    const QStringList filters = DialogNameFilters(PoolwiseFileFilter);
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open Poolwise File"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setNameFilters(filters);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setDefaultSuffix(QStringLiteral("pwdf"));
-    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save Poolwise File"), QString(), filter);
+    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save Poolwise File"));
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
+    SaveDialog1->setNameFilters(filters);
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setDefaultSuffix(QStringLiteral("pwdf"));

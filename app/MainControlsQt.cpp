@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,25 +113,32 @@ void TForm1::setCaption(const std::string& caption) {
 
 MessageAnswer TForm1::showMessage(const Message& message) { return ShowMessageBox(this, message); }
 
-std::optional<std::string> TForm1::askSavePath() {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
+namespace {
+
+// Where the dialog starts: the given folder, or the name it returned last,
+// which wins as a remembered file name does.
+std::optional<std::string> RunFileDialog(QFileDialog* dialog, const QString& folder) {
+    static constexpr const char* LastChosen = "poolwiseLastChosen";
+    dialog->setDirectory(folder);
+    const QString last = dialog->property(LastChosen).toString();
+    dialog->selectFile(last);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    const QString chosen = SaveDialog1->selectedFiles().constFirst();
-    SaveDialog1->selectFile(chosen);
-    return chosen.toStdString();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    dialog->setProperty(LastChosen, chosen);
+    return toUtf8(chosen);
+}
+
+} // namespace
+
+std::optional<std::string> TForm1::askSavePath() {
+    return RunFileDialog(SaveDialog1, QDir::currentPath());
 }
 
 std::optional<std::string> TForm1::askOpenPath(const std::string& initialDir) {
-    if (!initialDir.empty()) {
-        OpenDialog1->setDirectory(QString::fromStdString(initialDir));
-    }
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    const QString chosen = OpenDialog1->selectedFiles().constFirst();
-    OpenDialog1->selectFile(chosen);
-    return chosen.toStdString();
+    return RunFileDialog(OpenDialog1,
+                         initialDir.empty() ? QDir::currentPath() : fromUtf8(initialDir));
 }
 
 FileBytes TForm1::readWholeFile(const std::string& path) {

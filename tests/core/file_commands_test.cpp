@@ -1,0 +1,512 @@
+#include "FakeMainControls.h"
+#include "syndicate/MainLogic.h"
+#include "syndicate/SyndicateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace poolwise {
+namespace {
+
+using testing::FakeMainControls;
+
+const char* const SavingError = "There was an unforseen problem saving the file.";
+const char* const OpeningError = "There was an unforseen problem opening the file.";
+const char* const NotOurs = "This is not a Poolwise file.";
+const char* const LoadQuestionText = "The present details have not been saved.\n\nSave first?";
+const char* const NewQuestionText =
+    "The file has not been saved since the last change.\n\ncontinue?";
+const char* const QuitQuestionText =
+    "The file has not been saved since the last change.\n\nSave data bafore quitting?";
+
+// A window holding a few members with distinct numbers, as after editing.
+class FileCommands : public ::testing::Test {
+protected:
+    FileCommands() : logic(state, ui) {}
+
+    void holdMembers(const std::vector<std::string>& names, bool dirty) {
+        ui.tabs = names;
+        ui.selected = names.empty() ? -1 : 0;
+        ui.stripVisible = !names.empty();
+        ui.nameVisible = !names.empty();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto base = static_cast<std::int32_t>(i * 6);
+            state.MemberNumbers[i] = {base, base + 1, base + 2, base + 3, base + 4, base + 5};
+        }
+        state.MemberNumbers[50] = {40, 41, 42, 43, 44, 45};
+        if (!names.empty()) {
+            logic.ShowMemberNumbers(0);
+            logic.ShowMemberStatus();
+        }
+        ui.caption = "Poolwise - /old/place.pwdf";
+        state.Dirty = dirty ? 1 : 0;
+    }
+
+    // Everything a command could change, to compare before and after.
+    struct Snapshot {
+        std::vector<std::string> tabs;
+        int selected;
+        NumberTable numbers;
+        std::array<std::string, NumbersPerLine> boxes;
+        std::string caption;
+        std::string status;
+        bool stripVisible;
+        std::int32_t dirty;
+        std::int32_t memberCount;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {ui.tabs,   ui.selected,     state.MemberNumbers, ui.boxes,         ui.caption,
+                ui.status, ui.stripVisible, state.Dirty,         state.MemberCount};
+    }
+
+    // A file of three members: row 0 holds -1 and 49, row 50 a spare value.
+    static NumberTable threeTable() {
+        NumberTable table{};
+        table[0] = {-1, 1, 2, 3, 4, 49};
+        table[1] = {10, 11, 12, 13, 14, 15};
+        table[2] = {20, 21, 22, 23, 24, 25};
+        table[3] = {30, 31, 32, 33, 34, 35}; // beyond the members: still loaded
+        table[50] = {1, 2, 3, 4, 5, 6};
+        return table;
+    }
+    void putThreeMemberFile(const std::string& path) {
+        ui.files[path] = WriteSyndicateFile({"Ann", "Bob", "Cy"}, threeTable());
+    }
+
+    MainState state;
+    FakeMainControls ui;
+    MainLogic logic;
+};
+
+// Save
+
+TEST_F(FileCommands, SaveWithNothingChangedDoesNothing) {
+    holdMembers({"Ann"}, false);
+    ui.savePaths.push_back("/d/a.pwdf");
+    logic.Save();
+    EXPECT_EQ(ui.saveDialogs, 0);
+    EXPECT_TRUE(ui.files.empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FileCommands, SaveWritesTabsAndTableAndNamesTheFile) {
+    holdMembers({"Ann", "B\xE9"
+                        "a"},
+                true);
+    ui.savePaths.push_back("/d/a b.pwdf");
+    logic.Save();
+    EXPECT_EQ(ui.saveDialogs, 1);
+    ASSERT_EQ(ui.files.count("/d/a b.pwdf"), 1u);
+    EXPECT_EQ(ui.files["/d/a b.pwdf"], WriteSyndicateFile({"Ann", "B\xE9"
+                                                                  "a"},
+                                                          state.MemberNumbers));
+    EXPECT_EQ(state.Dirty, 0);
+    EXPECT_EQ(ui.caption, "Poolwise - /d/a b.pwdf");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FileCommands, SaveWithDuplicateWritesNothing) {
+    holdMembers({"Ann", "Bob"}, true);
+    state.MemberNumbers[1] = {3, 8, 3, 9, 10, 11};
+    ui.savePaths.push_back("/d/a.pwdf");
+    logic.Save();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Whoops!");
+    EXPECT_EQ(ui.selected, 1);
+    EXPECT_EQ(ui.saveDialogs, 0);
+    EXPECT_TRUE(ui.files.empty());
+    EXPECT_EQ(state.Dirty, 1);
+}
+
+TEST_F(FileCommands, CancelledSaveDialogKeepsChangesAndSaysSo) {
+    holdMembers({"Ann"}, true);
+    ui.savePaths.push_back(std::nullopt);
+    logic.Save();
+    EXPECT_EQ(ui.saveDialogs, 1);
+    EXPECT_EQ(state.Dirty, 1);
+    EXPECT_EQ(state.SaveCancelled, 1);
+    EXPECT_EQ(ui.caption, "Poolwise - /old/place.pwdf");
+    EXPECT_TRUE(ui.files.empty());
+}
+
+TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
+    holdMembers({"Ann"}, true);
+    ui.files["/ro/a.pwdf"] = "old bytes";
+    ui.unwritable.insert("/ro/a.pwdf");
+    ui.savePaths.push_back("/ro/a.pwdf");
+    logic.Save();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, SavingError);
+    EXPECT_EQ(ui.messages[0].title, "Error");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(state.Dirty, 1);
+    EXPECT_EQ(ui.caption, "Poolwise - /old/place.pwdf");
+    EXPECT_EQ(ui.files["/ro/a.pwdf"], "old bytes");
+    EXPECT_EQ(state.SaveCancelled, 0);
+}
+
+// New
+
+TEST_F(FileCommands, NewEmptiesTheSyndicateButKeepsTheSpareRow) {
+    holdMembers({"Ann", "Bob"}, true);
+    state.MemberCount = 7;
+    state.CurrentMember = 1;
+    state.SaveCancelled = 1;
+    state.MemberNumbers[49] = {1, 2, 3, 4, 5, 6};
+    ui.answers.push_back(MessageAnswer::Yes);
+    logic.New();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, NewQuestionText);
+    EXPECT_EQ(ui.messages[0].title, "Warning");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(ui.tabs.empty());
+    for (int row = 0; row < MaxMembers; ++row) {
+        EXPECT_EQ(state.MemberNumbers[static_cast<std::size_t>(row)], NumberRow{}) << row;
+    }
+    EXPECT_EQ(state.MemberNumbers[50], (NumberRow{40, 41, 42, 43, 44, 45}));
+    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "1", "1", "1", "1", "1"}));
+    EXPECT_EQ(state.Dirty, 0);
+    EXPECT_EQ(ui.caption, "Poolwise - Untitled");
+    EXPECT_EQ(ui.status, "No entries");
+    EXPECT_FALSE(ui.stripVisible);
+    EXPECT_FALSE(ui.nameVisible);
+    EXPECT_EQ(state.MemberCount, 7);
+    EXPECT_EQ(state.CurrentMember, 1);
+    EXPECT_EQ(state.SaveCancelled, 1);
+}
+
+TEST_F(FileCommands, NewWithoutChangesAsksNothing) {
+    holdMembers({"Ann"}, false);
+    logic.New();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.tabs.empty());
+}
+
+TEST_F(FileCommands, NewAnsweredNoChangesNothing) {
+    holdMembers({"Ann", "Bob"}, true);
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::No);
+    logic.New();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// Load
+
+TEST_F(FileCommands, LoadShowsFirstMemberOfThree) {
+    putThreeMemberFile("/data/three.pwdf");
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.tabs, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(ui.selected, 0);
+    EXPECT_EQ(state.CurrentMember, 0);
+    EXPECT_EQ(state.MemberNumbers, threeTable()); // all 51 rows
+    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"", "2", "3", "4", "5", ""}));
+    EXPECT_EQ(ui.status, "1 of 3 entries.");
+    EXPECT_TRUE(ui.statusVisible);
+    EXPECT_TRUE(ui.stripVisible);
+    EXPECT_TRUE(ui.nameVisible);
+    EXPECT_EQ(ui.nameBox, "Ann");
+    EXPECT_EQ(state.MemberCount, 3);
+    EXPECT_EQ(state.Dirty, 0);
+    EXPECT_EQ(ui.caption, "Poolwise - /data/three.pwdf");
+}
+
+TEST_F(FileCommands, LoadOfEmptyFileLeavesStripHidden) {
+    holdMembers({"Ann", "Bob"}, false);
+    ui.files["/data/none.pwdf"] = WriteSyndicateFile({}, NumberTable{});
+    ui.openPaths.push_back("/data/none.pwdf");
+    logic.Load();
+    EXPECT_TRUE(ui.tabs.empty());
+    EXPECT_FALSE(ui.stripVisible);
+    EXPECT_EQ(ui.status, "No entries");
+    EXPECT_EQ(ui.caption, "Poolwise - /data/none.pwdf");
+    EXPECT_EQ(state.MemberCount, 0);
+    EXPECT_EQ(state.Dirty, 0);
+}
+
+TEST_F(FileCommands, LoadQuestionCancelDoesNothing) {
+    holdMembers({"Ann"}, true);
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::Cancel);
+    logic.Load();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, LoadQuestionText);
+    EXPECT_EQ(ui.messages[0].title, "Warning");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(ui.saveDialogs, 0);
+    EXPECT_EQ(ui.openDialogs, 0);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, LoadYesThenCancelledSaveStopsBeforeOpening) {
+    holdMembers({"Ann"}, true);
+    putThreeMemberFile("/data/three.pwdf");
+    ui.answers.push_back(MessageAnswer::Yes);
+    ui.savePaths.push_back(std::nullopt);
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.saveDialogs, 1);
+    EXPECT_EQ(ui.openDialogs, 0);
+    EXPECT_EQ(state.SaveCancelled, 0);
+    EXPECT_EQ(state.Dirty, 1);
+    EXPECT_EQ(ui.tabs, std::vector<std::string>{"Ann"});
+}
+
+TEST_F(FileCommands, LoadYesSavesThenLoads) {
+    holdMembers({"Ann"}, true);
+    const std::string saved = WriteSyndicateFile({"Ann"}, state.MemberNumbers);
+    putThreeMemberFile("/data/three.pwdf");
+    ui.answers.push_back(MessageAnswer::Yes);
+    ui.savePaths.push_back("/data/ann.pwdf");
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.files["/data/ann.pwdf"], saved);
+    EXPECT_EQ(ui.messages.size(), 1u); // New asks nothing once saved
+    EXPECT_EQ(ui.tabs.size(), 3u);
+    EXPECT_EQ(ui.caption, "Poolwise - /data/three.pwdf");
+}
+
+TEST_F(FileCommands, CancelledSaveEarlierDoesNotStopLaterLoad) {
+    holdMembers({"Ann"}, true);
+    logic.Save(); // the dialog is cancelled
+    ASSERT_EQ(state.SaveCancelled, 1);
+    putThreeMemberFile("/data/three.pwdf");
+    ui.answers.push_back(MessageAnswer::Yes);
+    ui.savePaths.push_back("/data/ann.pwdf");
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.openDialogs, 1);
+    EXPECT_EQ(ui.tabs.size(), 3u);
+}
+
+TEST_F(FileCommands, LoadAfterFailedSaveGoesOnToNewsQuestion) {
+    holdMembers({"Ann"}, true);
+    state.MemberNumbers[0] = {1, 1, 2, 3, 4, 5};
+    putThreeMemberFile("/data/three.pwdf");
+    ui.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes};
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[1].title, "Whoops!");
+    EXPECT_EQ(ui.messages[2].text, NewQuestionText);
+    EXPECT_EQ(ui.tabs.size(), 3u);
+}
+
+TEST_F(FileCommands, LoadAnsweredNoAsksNewsQuestionYes) {
+    holdMembers({"Ann"}, true);
+    putThreeMemberFile("/data/three.pwdf");
+    ui.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.saveDialogs, 0);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, NewQuestionText);
+    EXPECT_EQ(ui.tabs, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(state.Dirty, 0);
+}
+
+TEST_F(FileCommands, LoadAnsweredNoThenNoLeavesEverything) {
+    holdMembers({"Ann", "Bob"}, true);
+    putThreeMemberFile("/data/three.pwdf");
+    const Snapshot before = snapshot();
+    ui.answers = {MessageAnswer::No, MessageAnswer::No};
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
+    holdMembers({"Ann"}, true);
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::No);
+    logic.Load();
+    EXPECT_EQ(ui.openDialogs, 1);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
+    holdMembers({"Ann"}, true);
+    putThreeMemberFile("/data/three.pwdf");
+    ui.unreadable.insert("/data/three.pwdf");
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::No);
+    ui.openPaths.push_back("/data/three.pwdf");
+    logic.Load();
+    ASSERT_EQ(ui.messages.size(), 2u); // no question from New
+    EXPECT_EQ(ui.messages[1].text, OpeningError);
+    EXPECT_EQ(ui.messages[1].title, "Error");
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(snapshot(), before);
+}
+
+struct Malformed {
+    const char* what;
+    std::string bytes;
+};
+void PrintTo(const Malformed& malformed, std::ostream* out) {
+    *out << malformed.what;
+}
+
+class LoadRefusesMalformed : public FileCommands,
+                             public ::testing::WithParamInterface<Malformed> {};
+
+TEST_P(LoadRefusesMalformed, BeforeAnythingChanges) {
+    holdMembers({"Ann", "Bob"}, true);
+    ui.files["/data/bad.pwdf"] = GetParam().bytes;
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::No);
+    ui.openPaths.push_back("/data/bad.pwdf");
+    logic.Load();
+    ASSERT_EQ(ui.messages.size(), 2u); // refused before New could ask
+    EXPECT_EQ(ui.messages[1].text, NotOurs);
+    EXPECT_EQ(ui.messages[1].title, "Ouch!");
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Error);
+    EXPECT_EQ(ui.messages[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(snapshot(), before);
+}
+
+std::string valid() {
+    return WriteSyndicateFile({"Ann", "Bob"}, NumberTable{});
+}
+std::string withCount(char count) {
+    std::string out = valid();
+    out[16] = count;
+    out[17] = out[18] = out[19] = count < 0 ? '\xFF' : '\0';
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadRefusesMalformed,
+    ::testing::Values(Malformed{"empty", ""}, Malformed{"15 bytes", valid().substr(0, 15)},
+                      Malformed{"18 then 13",
+                                std::string("\x12\0\0\0\x0D\0\0\0", 8) + valid().substr(8)},
+                      Malformed{"count -1", withCount(-1)}, Malformed{"count 51", withCount(51)},
+                      Malformed{"count beyond the names", withCount(3)},
+                      Malformed{"name of 255 bytes", valid().substr(0, 20) + std::string(255, 'x') +
+                                                         "\r" + valid().substr(28)},
+                      Malformed{"name without its end", valid().substr(0, 26)},
+                      Malformed{"table cut short", valid().substr(0, valid().size() - 1)}));
+
+// Load: the data directory
+
+class LoadDataDir : public FileCommands {
+protected:
+    LoadDataDir() : home(std::filesystem::current_path()) {}
+    ~LoadDataDir() override { std::filesystem::current_path(home); }
+    std::filesystem::path home;
+};
+
+TEST_F(LoadDataDir, OpensInTheDataDirectory) {
+    const std::filesystem::path dir =
+        std::filesystem::canonical(std::filesystem::temp_directory_path());
+    state.DataDir = dir.string();
+    logic.Load();
+    EXPECT_EQ(ui.lastInitialDir, dir.string());
+    EXPECT_EQ(std::filesystem::current_path(), dir);
+}
+
+TEST_F(LoadDataDir, MissingDataDirectoryStillOpens) {
+    state.DataDir = "/no/such/poolwise/dir";
+    logic.Load();
+    EXPECT_EQ(ui.openDialogs, 1);
+    EXPECT_EQ(ui.lastInitialDir, "/no/such/poolwise/dir");
+    EXPECT_EQ(std::filesystem::current_path(), home);
+}
+
+// Quit
+
+TEST_F(FileCommands, QuitWithoutChangesEndsAtOnce) {
+    holdMembers({"Ann"}, false);
+    logic.Quit();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.helpClosed, 1);
+    EXPECT_EQ(ui.quitPosted, 1);
+}
+
+struct QuitCase {
+    const char* what;
+    MessageAnswer answer;
+    std::optional<std::string> savePath;
+    bool quits;
+    bool written;
+};
+void PrintTo(const QuitCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class QuitWithChanges : public FileCommands, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitWithChanges, AsksAndActs) {
+    const QuitCase& c = GetParam();
+    holdMembers({"Ann"}, true);
+    ui.answers.push_back(c.answer);
+    ui.savePaths.push_back(c.savePath);
+    logic.Quit();
+    ASSERT_GE(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QuitQuestionText);
+    EXPECT_EQ(ui.messages[0].title, "Warning");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(ui.quitPosted, c.quits ? 1 : 0) << c.what;
+    EXPECT_EQ(ui.helpClosed, c.quits ? 1 : 0) << c.what;
+    EXPECT_EQ(ui.files.size(), c.written ? 1u : 0u) << c.what;
+    EXPECT_EQ(state.Dirty, c.written ? 0 : 1) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuitWithChanges,
+    ::testing::Values(QuitCase{"yes, saved", MessageAnswer::Yes, "/d/a.pwdf", true, true},
+                      QuitCase{"yes, dialog cancelled", MessageAnswer::Yes, std::nullopt, false,
+                               false},
+                      QuitCase{"no", MessageAnswer::No, "/d/a.pwdf", true, false},
+                      QuitCase{"cancel", MessageAnswer::Cancel, "/d/a.pwdf", false, false}));
+
+TEST_F(FileCommands, QuitYesWithFailedWriteKeepsRunning) {
+    holdMembers({"Ann"}, true);
+    ui.unwritable.insert("/ro/a.pwdf");
+    ui.answers.push_back(MessageAnswer::Yes);
+    ui.savePaths.push_back("/ro/a.pwdf");
+    logic.Quit();
+    EXPECT_EQ(ui.messages.back().text, SavingError);
+    EXPECT_EQ(ui.quitPosted, 0);
+    EXPECT_EQ(state.Dirty, 1);
+}
+
+// The guarded menu commands
+
+TEST_F(FileCommands, GuardedSaveAndExitStopAtABadBox) {
+    holdMembers({"Ann"}, true);
+    ui.boxes[2] = "x";
+    ui.savePaths.push_back("/d/a.pwdf");
+    logic.RunGuarded(MainLogic::Command::Save);
+    logic.RunGuarded(MainLogic::Command::Quit);
+    EXPECT_EQ(ui.saveDialogs, 0);
+    EXPECT_EQ(ui.quitPosted, 0);
+    EXPECT_TRUE(ui.files.empty());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0].title, "Whoops!");
+    for (const Message& m : ui.messages) {
+        EXPECT_NE(m.text, QuitQuestionText);
+    }
+}
+
+TEST_F(FileCommands, GuardedSaveWritesTheBoxesShown) {
+    holdMembers({"Ann"}, true);
+    ui.boxes = {"9", "8", "7", "6", "5", "4"};
+    ui.savePaths.push_back("/d/a.pwdf");
+    logic.RunGuarded(MainLogic::Command::Save);
+    const auto read = ReadSyndicateFile(ui.files["/d/a.pwdf"]);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->numbers[0], (NumberRow{8, 7, 6, 5, 4, 3}));
+}
+
+} // namespace
+} // namespace poolwise

@@ -1,0 +1,371 @@
+// The file commands on the real main window: files really written and read
+// through the window's own (non-native) file dialogs.
+
+// ModalAnswerer.h needs QPushButton complete (it picks between a box's
+// QAbstractButton and QPushButton).
+#include <QPushButton>
+
+#include "ModalAnswerer.h"
+#include "app/Main.h"
+#include "syndicate/SyndicateFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace poolwise::testing {
+namespace {
+
+// Answers the window's file dialogs: the next scripted path is chosen, an
+// empty one cancels; with nothing scripted a dialog is cancelled.
+class FileDialogAnswerer : public QObject {
+public:
+    FileDialogAnswerer() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+
+    void choose(const QString& path) { script_.push_back(path); }
+    // Runs when the next dialog is first seen, before it is answered.
+    void whileShown(std::function<void(QFileDialog*)> action) { action_ = std::move(action); }
+    void cancel() { script_.push_back(QString()); }
+    const QStringList& seen() const { return seen_; }
+
+private:
+    void poll() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (busy_ || !dialog || !dialog->isVisible()) {
+            return;
+        }
+        if (action_) {
+            auto action = std::move(action_);
+            action_ = nullptr;
+            action(dialog);
+        }
+        const QString path = script_.empty() ? QString() : script_.front();
+        const QString selected = dialog->selectedFiles().value(0);
+        // A relative name is taken in the folder the dialog shows.
+        const bool settled = QDir::isAbsolutePath(path)
+                                 ? selected.startsWith(path)
+                                 : selected.endsWith(QLatin1Char('/') + path);
+        if (!path.isEmpty() && !settled) {
+            // Typed into the name box, as a user would; selectFile() leaves a
+            // name box that has the focus alone. Checked on the next round, as
+            // the folder being read may still change the choice.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                name->setText(path);
+            } else {
+                dialog->selectFile(path);
+            }
+            return;
+        }
+        busy_ = true; // accept() may run the overwrite question's own loop
+        seen_ << dialog->objectName();
+        if (!script_.empty()) {
+            script_.pop_front();
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept()
+        }
+        busy_ = false;
+    }
+
+    QTimer timer_;
+    std::function<void(QFileDialog*)> action_;
+    std::deque<QString> script_;
+    QStringList seen_;
+    bool busy_ = false;
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The one-member example file: Ann with 1 to 6.
+QByteArray annFile() {
+    NumberTable table{};
+    table[0] = {0, 1, 2, 3, 4, 5};
+    return bytesOf(WriteSyndicateFile({"Ann"}, table));
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveWritesTheFileAndNamesIt();
+    void saveDialogRemembersFilterAndName();
+    void readOnlyFileLoads();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void quitWithCancelledSaveKeepsRunning();
+    // Last: once the program has been asked to end, no event loop runs again.
+    void quitWithoutChangesEnds();
+
+private:
+    template <typename T> T* child(const char* name) {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    void click(const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    // Adds a member through the window and gives it a name and numbers.
+    void enterMember(const QString& name, const std::array<int, 6>& numbers);
+    // True once the program has been asked to end.
+    bool programAskedToEnd();
+
+    std::unique_ptr<MainState> state_;
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void FileCommandsTest::init() {
+    state_ = std::make_unique<MainState>();
+    window_ = std::make_unique<TForm1>(*state_);
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FileCommandsTest::cleanup() {
+    window_.reset();
+    state_.reset();
+    dir_.reset();
+}
+
+void FileCommandsTest::enterMember(const QString& name, const std::array<int, 6>& numbers) {
+    click("Button4"); // Add
+    for (std::size_t box = 0; box < numbers.size(); ++box) {
+        const QByteArray boxName = "ComboBox" + QByteArray::number(static_cast<int>(box) + 1);
+        auto* combo = child<QComboBox>(boxName.constData());
+        combo->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(combo->hasFocus());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QString::number(numbers[box]));
+    }
+    auto* edit = child<QLineEdit>("Edit1");
+    QTest::mouseClick(edit, Qt::LeftButton); // leaving the box stores its numbers
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    click("Button1"); // Rename
+    QCOMPARE(state_->Dirty, 1);
+}
+
+bool FileCommandsTest::programAskedToEnd() {
+    QCoreApplication::processEvents(); // delivers a posted request to end
+    // Once asked to end, the application starts no event loop again.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+    return probe.exec() != 1;
+}
+
+void FileCommandsTest::saveWritesTheFileAndNamesIt() {
+    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    FileDialogAnswerer dialogs;
+    dialogs.choose(dir_->filePath(QStringLiteral("ann"))); // the dialog adds ".pwdf"
+    click("Button3");
+    const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
+    QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
+    const QByteArray written = readAll(path);
+    QCOMPARE(written.size(), 1248);
+    QCOMPARE(written, annFile());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(state_->Dirty, 0);
+}
+
+void FileCommandsTest::saveDialogRemembersFilterAndName() {
+    const QStringList filters{QStringLiteral("Poolwise Files (*.pwdf)"),
+                              QStringLiteral("All Files (*.*)")};
+    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString first = dir_->filePath(QStringLiteral("first.pwdf"));
+    FileDialogAnswerer dialogs;
+    QString firstFilter;
+    dialogs.whileShown([&](QFileDialog* dialog) {
+        QCOMPARE(dialog->nameFilters(), filters);
+        firstFilter = dialog->selectedNameFilter();
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        dialog->selectNameFilter(filters[1]);
+        dialog->setDirectory(dir_->path()); // the user goes to the folder and types a name
+    });
+    dialogs.choose(QStringLiteral("first.pwdf"));
+    click("Button3");
+    QCOMPARE(firstFilter, filters[0]);
+    QVERIFY(QFile::exists(first));
+
+    state_->Dirty = 1;
+    QString offeredName;
+    QString offeredFilter;
+    dialogs.whileShown([&](QFileDialog* dialog) {
+        offeredName = dialog->selectedFiles().value(0);
+        offeredFilter = dialog->selectedNameFilter();
+    });
+    dialogs.cancel();
+    click("Button3");
+    QCOMPARE(offeredName, first);
+    QCOMPARE(offeredFilter, filters[1]);
+    QCOMPARE(state_->SaveCancelled, 1);
+}
+
+void FileCommandsTest::readOnlyFileLoads() {
+    NumberTable table{};
+    table[0] = {6, 7, 8, 9, 10, 11};
+    table[1] = {0, 1, 2, 3, 4, 5};
+    table[2] = {12, 13, 14, 15, 16, 17};
+    const QString path = dir_->filePath(QStringLiteral("locked.pwdf"));
+    QVERIFY(writeAll(path, bytesOf(WriteSyndicateFile({"Ann", "Bob", "Cy"}, table))));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    ModalAnswerer messages;
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    click("Button2");
+    QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("OpenDialog1")});
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("7"));
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(state_->MemberCount, 3);
+    QCOMPARE(state_->MemberNumbers, table);
+    QCOMPARE(state_->Dirty, 0);
+}
+
+void FileCommandsTest::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("onlyWithoutRoot");
+    // The parent "folder" is a regular file: no file can be made there.
+    QTest::newRow("parent is a file") << QStringLiteral("plain/inner.pwdf") << false << false;
+    // A name of the longest length a folder allows leaves no room for the
+    // new file written beside the old one before it replaces it.
+    QTest::newRow("no room for the new file beside it")
+        << QString(250, QLatin1Char('x')) + QStringLiteral(".pwdf") << true << false;
+    // Permission bits do not stop root.
+    QTest::newRow("read-only folder") << QStringLiteral("locked/old.pwdf") << true << true;
+}
+
+void FileCommandsTest::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, oldFile);
+    QFETCH(bool, onlyWithoutRoot);
+    if (onlyWithoutRoot && geteuid() == 0) {
+        QSKIP("running as root, which permission bits do not stop");
+    }
+    QVERIFY(writeAll(dir_->filePath(QStringLiteral("plain")), "not a folder"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+    const QString path = dir_->filePath(name);
+    const QByteArray old("the old syndicate");
+    if (oldFile) {
+        QVERIFY(writeAll(path, old));
+    }
+    QVERIFY(QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::ExeOwner));
+
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
+
+    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString caption = window_->windowTitle();
+    ModalAnswerer messages;
+    if (oldFile) {
+        messages.answer(QMessageBox::Yes); // the dialog's own "replace it?"
+    }
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    click("Button3");
+    QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(messages.count(), oldFile ? 2 : 1);
+    if (oldFile) {
+        QVERIFY(messages.seen().front().text.contains(QStringLiteral("already exists")));
+    }
+    const SeenMessage& error = messages.seen().back();
+    QCOMPARE(error.title, QStringLiteral("Error"));
+    QCOMPARE(error.text, QStringLiteral("There was an unforseen problem saving the file."));
+    QCOMPARE(error.icon, QMessageBox::Warning);
+    QCOMPARE(state_->Dirty, 1);
+    QCOMPARE(window_->windowTitle(), caption);
+    if (oldFile) {
+        QCOMPARE(readAll(path), old);
+    } else {
+        QVERIFY(!QFile::exists(path));
+    }
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore); // nothing left behind
+}
+
+void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
+    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    ModalAnswerer messages;
+    messages.answer(QMessageBox::Yes);
+    FileDialogAnswerer dialogs;
+    dialogs.cancel();
+    click("Button6");
+    QVERIFY(!programAskedToEnd());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.seen().front().text,
+             QStringLiteral("The file has not been saved since the last change.\n\n"
+                            "Save data bafore quitting?"));
+    QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
+    QCOMPARE(state_->Dirty, 1);
+    QVERIFY(window_->isVisible());
+}
+
+void FileCommandsTest::quitWithoutChangesEnds() {
+    ModalAnswerer messages;
+    click("Button6");
+    QVERIFY(programAskedToEnd());
+    QCOMPARE(messages.count(), 0);
+}
+
+} // namespace poolwise::testing
+
+QTEST_MAIN(poolwise::testing::FileCommandsTest)
+#include "file_commands_test.moc"
