@@ -47,12 +47,19 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, 
 // The file dialogs' filter as description|pattern pairs.
 constexpr const char* PoolwiseFileFilter = "Poolwise Files (*.pwdf)|*.pwdf|All Files (*.*)|*.*";
 
-// Qt reads the patterns from the descriptions' brackets: keep the descriptions.
+// Qt reads the patterns from the descriptions' brackets, so each entry is
+// shown as its description with the pair's pattern. "*.*" means every file
+// there; here that is "*", or names without a dot would be hidden.
 QStringList DialogNameFilters(const char* pairs) {
     const QStringList parts = QString::fromLatin1(pairs).split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i < parts.size(); i += 2) {
-        filters << parts.at(i);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).section(QStringLiteral(" ("), 0, 0);
+        QString pattern = parts.at(i + 1);
+        if (pattern == QLatin1String("*.*")) {
+            pattern = QStringLiteral("*");
+        }
+        filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return filters;
 }

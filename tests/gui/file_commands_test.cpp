@@ -214,7 +214,7 @@ void FileCommandsTest::saveWritesTheFileAndNamesIt() {
 
 void FileCommandsTest::saveDialogRemembersFilterAndName() {
     const QStringList filters{QStringLiteral("Poolwise Files (*.pwdf)"),
-                              QStringLiteral("All Files (*.*)")};
+                              QStringLiteral("All Files (*)")};
     enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     if (QTest::currentTestFailed()) {
         return;

@@ -96,6 +96,22 @@ private slots:
         QCOMPARE(w.state.MemberNumbers[0][1], 0);
     }
 
+    void closingFromOutsideAsksBeforeLosingChanges() {
+        MainWindowHarness w;
+        w.click("Button4");
+        QCOMPARE(w.state.Dirty, 1);
+        ModalAnswerer answerer;
+        answerer.answer(QMessageBox::Cancel);
+        QVERIFY(!w.form->close());
+        QTRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Warning"));
+        QCOMPARE(answerer.seen()[0].text,
+                 QStringLiteral("The file has not been saved since the last change.\n\n"
+                                "Save data bafore quitting?"));
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(w.tabs()->count(), 1);
+    }
+
     void typingMarksTheSyndicateChangedButProgramSelectionsDoNot() {
         MainWindowHarness w;
         w.click("Button4");
