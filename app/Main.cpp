@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/ControlFactory.h"
 #include "app/ExitTracker.h"
 #include "app/MessageBoxes.h"
 #include "app/NameValidator.h"
@@ -11,13 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace poolwise {
@@ -28,20 +29,9 @@ constexpr int ClientHeight = 256;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& hint, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = MakeButton(parent, name, caption, place);
     button->setToolTip(hint);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
     return button;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(place);
-    return group;
 }
 
 // The file dialogs' filter as description|pattern pairs.
@@ -136,7 +126,7 @@ void TForm1::buildControls() {
     Label2->setMinimumWidth(18);
     Label2->setVisible(false);
 
-    GroupBox3 = makeGroup(client, "GroupBox3", QStringLiteral("File"), {426, 42, 89, 150});
+    GroupBox3 = MakeGroup(client, "GroupBox3", QStringLiteral("File"), {426, 42, 89, 150});
     Button2 = makeButton(client, "Button2", QStringLiteral("Load"), QStringLiteral("Load a file"),
                          {433, 59, 75, 25});
     Button3 = makeButton(client, "Button3", QStringLiteral("Save"), QStringLiteral("Save a file"),
@@ -146,14 +136,14 @@ void TForm1::buildControls() {
     Button6 = makeButton(client, "Button6", QStringLiteral("Quit"), QStringLiteral("Get out"),
                          {433, 157, 75, 25});
 
-    GroupBox2 = makeGroup(client, "GroupBox2", QStringLiteral("Help"), {513, 42, 90, 85});
+    GroupBox2 = MakeGroup(client, "GroupBox2", QStringLiteral("Help"), {513, 42, 90, 85});
     Button8 = makeButton(client, "Button8", QStringLiteral("Contents"),
                          QStringLiteral("Open or resume help"), {520, 59, 75, 25});
     Button9 = makeButton(client, "Button9", QStringLiteral("About"),
                          QStringLiteral("Program details"), {520, 91, 75, 25});
 
     GroupBox1 =
-        makeGroup(client, "GroupBox1", QStringLiteral("Add and Edit Names"), {40, 120, 337, 73});
+        MakeGroup(client, "GroupBox1", QStringLiteral("Add and Edit Names"), {40, 120, 337, 73});
     Label4 = new QLabel(QStringLiteral("Enter or Edit Name below"), GroupBox1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(22, 26, 160, 13);
@@ -223,7 +213,8 @@ void TForm1::buildMenu() {
     Exit1 = addItem(f1, "Exit1", QStringLiteral("&Exit"));
 
     QMenu* action1 = addMenu("Action1", QStringLiteral("&Action"));
-    ThisWeeksnumbers1 = addItem(action1, "ThisWeeksnumbers1", QStringLiteral("This Weeks &Numbers"));
+    ThisWeeksnumbers1 =
+        addItem(action1, "ThisWeeksnumbers1", QStringLiteral("This Weeks &Numbers"));
     action1->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddEntry1 = addItem(action1, "AddEntry1", QStringLiteral("&Add Entry"));
     DeleteEntry1 = addItem(action1, "DeleteEntry1", QStringLiteral("&Delete Entry"));
@@ -296,8 +287,7 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::ReadSettings() {
-    QString found =
-        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, SettingsFileName);
+    QString found = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, SettingsFileName);
     if (found.isEmpty()) {
         // An install under a prefix such as /usr/local keeps its settings in
         // <prefix>/etc/xdg, which the XDG search does not look in by default.

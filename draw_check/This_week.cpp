@@ -1,5 +1,6 @@
 #include "draw_check/This_week.h"
 
+#include "app/ControlFactory.h"
 #include "app/ExitTracker.h"
 #include "app/MessageBoxes.h"
 #include "app/WindowPlacement.h"
@@ -20,24 +21,9 @@ constexpr int ClientHeight = 271;
 // Buttons keep their hints for screen readers but show no tooltip.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& hint, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = MakeButton(parent, name, caption, place);
     button->setAccessibleDescription(hint);
-    // The desktop's font may be wider than the one the places were made for:
-    // a button grows to the right rather than cut its caption.
-    place.setWidth(std::max(place.width(), button->sizeHint().width()));
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::StrongFocus);
-    // No default button: Return in a number box must not run a command.
-    button->setAutoDefault(false);
     return button;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(place);
-    return group;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
@@ -68,8 +54,8 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
 TForm4::~TForm4() = default;
 
 void TForm4::buildControls() {
-    GroupBox1 = makeGroup(this, "GroupBox1", QStringLiteral("Regular Numbers"), {12, 12, 305, 57});
-    GroupBox2 = makeGroup(this, "GroupBox2", QStringLiteral("Bonus"), {318, 12, 68, 57});
+    GroupBox1 = MakeGroup(this, "GroupBox1", QStringLiteral("Regular Numbers"), {12, 12, 305, 57});
+    GroupBox2 = MakeGroup(this, "GroupBox2", QStringLiteral("Bonus"), {318, 12, 68, 57});
 
     static const char* const boxNames[DrawBoxes] = {
         "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"};

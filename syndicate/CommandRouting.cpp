@@ -18,15 +18,21 @@ void MainLogic::commitEntryValuesToShownMember(int shownMember) {
     }
 }
 
-void MainLogic::RunGuarded(Command command) {
+bool MainLogic::passEntryCheckForCommand() {
     const int shownMember = s_.CurrentMember;
     s_.CommandPending = 1;
     if (CheckEntries() == -1) {
-        return;
+        return false;
     }
     s_.EntryFault = 0;
     commitEntryValuesToShownMember(shownMember);
-    runCommand(command);
+    return true;
+}
+
+void MainLogic::RunGuarded(Command command) {
+    if (passEntryCheckForCommand()) {
+        runCommand(command);
+    }
 }
 
 void MainLogic::runCommand(Command command) {
@@ -56,13 +62,9 @@ void MainLogic::runCommand(Command command) {
 }
 
 void MainLogic::OpenWindow(Window window) {
-    const int shownMember = s_.CurrentMember;
-    s_.CommandPending = 1;
-    if (CheckEntries() == -1) {
+    if (!passEntryCheckForCommand()) {
         return;
     }
-    s_.EntryFault = 0;
-    commitEntryValuesToShownMember(shownMember);
     if (FindDuplicateNumbers() == -1) {
         return;
     }

@@ -57,6 +57,9 @@ public:
     void Contents(bool fromButton);
 
 private:
+    // The steps every menu command and window opener takes first: the entry
+    // check, then the checked numbers into the member the boxes show.
+    bool passEntryCheckForCommand();
     void runCommand(Command command);
     void commitEntryValuesToShownMember(int shownMember);
 
