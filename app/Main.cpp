@@ -61,7 +61,13 @@ TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
     SetTitleOnlyFrame(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Focus moves and signals while the controls are torn down reach no handler.
+    delete exits_;
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+    }
+}
 
 void TForm1::setOtherWindows(TForm2* simulation, TForm3* about, TForm4* draw) {
     simulation_ = simulation;

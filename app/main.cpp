@@ -2,6 +2,7 @@
 // order, the main window shown, then the event loop until Quit ends it.
 
 #include "app/About.h"
+#include "app/Look.h"
 #include "app/Main.h"
 #include "app/MessageBoxes.h"
 #include "app/WindowPlacement.h"
@@ -30,6 +31,7 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
+    poolwise::ApplyLook(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;

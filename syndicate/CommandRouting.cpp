@@ -1,3 +1,4 @@
+#include "syndicate/Format.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/Messages.h"
 
@@ -11,9 +12,9 @@ void MainLogic::commitEntryValuesToShownMember(int shownMember) {
     }
     if (s_.CurrentMember >= 0) {
         ShowMemberNumbers(s_.CurrentMember);
-        if (s_.CurrentMember != shownMember) {
-            ShowMemberStatus();
-        }
+        // The status line follows the selection; the name box keeps what the
+        // user may have typed for the command about to run.
+        ui_.setStatusText(Format("%d of %d entries.", s_.CurrentMember + 1, ui_.tabCount()));
     }
 }
 

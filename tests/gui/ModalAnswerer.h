@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
@@ -55,7 +56,10 @@ private:
             script_.pop_front();
         }
         if (!button) {
-            button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+            button = box->escapeButton();
+        }
+        if (!button) {
+            button = box->defaultButton();
         }
         if (!button && !box->buttons().isEmpty()) {
             button = box->buttons().constFirst();

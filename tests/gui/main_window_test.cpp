@@ -1,0 +1,111 @@
+#include "MainWindowHarness.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace poolwise;
+using namespace poolwise::testing;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmptyAndUntitled() {
+        MainWindowHarness w;
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Poolwise - Untitled"));
+        QVERIFY(!w.child("TabControl1")->isVisible());
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(w.box(k)->currentText(), QStringLiteral("1"));
+            QCOMPARE(w.box(k)->count(), 49);
+            QCOMPARE(w.box(k)->itemText(48), QStringLiteral("49"));
+        }
+        QCOMPARE(w.status()->text(), QStringLiteral("No entries"));
+        QVERIFY(!w.child("Edit1")->isVisible());
+        QVERIFY(!w.child("Label4")->isVisible());
+        QCOMPARE(w.child("ClientArea")->size(), QSize(626, 256));
+        QCOMPARE(w.button("Button8")->toolTip(), QStringLiteral("Open or resume help"));
+        QCOMPARE(w.box(4)->toolTip(), QStringLiteral("Enter forth number"));
+    }
+
+    void hasEveryMenuItemWithItsMnemonic() {
+        MainWindowHarness w;
+        const QList<QPair<const char*, const char*>> items = {
+            {"New1", "&New"},
+            {"Open1", "&Open"},
+            {"Save1", "&Save"},
+            {"Exit1", "&Exit"},
+            {"ThisWeeksnumbers1", "This Weeks &Numbers"},
+            {"AddEntry1", "&Add Entry"},
+            {"DeleteEntry1", "&Delete Entry"},
+            {"Rename1", "&Rename"},
+            {"RunRandomLottery1", "&Run Random Lottery"},
+            {"Contents1", "&Contents"},
+            {"About1", "&About"}};
+        for (const auto& [name, caption] : items) {
+            auto* action = w.form->findChild<QAction*>(QLatin1String(name));
+            QVERIFY2(action, name);
+            QCOMPARE(action->text(), QString::fromUtf8(caption));
+        }
+        QStringList menus;
+        for (QAction* menu : w.form->menuBar()->actions()) {
+            menus << menu->text();
+        }
+        QCOMPARE(menus, (QStringList{"&File", "&Action", "F&un", "&Help"}));
+    }
+
+    void cannotBeResizedAndHasNoCloseBox() {
+        MainWindowHarness w;
+        const QSize before = w.form->size();
+        QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+        w.form->resize(before + QSize(100, 80));
+        QCOMPARE(w.form->size(), before);
+        QVERIFY(!(w.form->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void aButtonClickTakesTheFocusAndRunsTheBoxExitFirst() {
+        MainWindowHarness w;
+        w.click("Button4");
+        w.typeInto(1, "7x");
+        QCOMPARE(QApplication::focusWidget(), w.box(1));
+        w.click("Button1"); // Rename: the name box still holds "New"
+        QCOMPARE(QApplication::focusWidget(), w.button("Button1"));
+        QCOMPARE(w.state.MemberNumbers[0][0], 6);
+        QCOMPARE(w.box(1)->currentText(), QStringLiteral("7"));
+        QCOMPARE(w.tabs()->tabText(0), QStringLiteral("New"));
+    }
+
+    void aMenuItemLeavesTheFocusAndRunsNoExit() {
+        MainWindowHarness w;
+        w.click("Button4");
+        w.typeInto(2, "8y");
+        ModalAnswerer answerer; // help is not installed here: its message is answered
+        QMenuBar* bar = w.form->menuBar();
+        QAction* helpMenu = bar->actions().at(3);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(helpMenu).center());
+        QMenu* menu = helpMenu->menu();
+        QTRY_VERIFY(menu->isVisible());
+        auto* contents = w.form->findChild<QAction*>(QStringLiteral("Contents1"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(contents).center());
+        QTRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Whoops"));
+        w.activate();
+        QCOMPARE(w.form->focusWidget(), w.box(2));
+        QCOMPARE(w.box(2)->currentText(), QStringLiteral("8y"));
+        QCOMPARE(w.state.MemberNumbers[0][1], 0);
+    }
+
+    void typingMarksTheSyndicateChangedButProgramSelectionsDoNot() {
+        MainWindowHarness w;
+        w.click("Button4");
+        w.state.Dirty = 0;
+        w.form->logic().ShowMemberNumbers(0);
+        QCOMPARE(w.state.Dirty, 0);
+        w.typeInto(3, "9");
+        QCOMPARE(w.state.Dirty, 1);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
