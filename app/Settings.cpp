@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace poolwise {
@@ -34,7 +35,10 @@ void ReadSettings(MainState& state, const std::string& settingsPath) {
         if (!file) {
             return;
         }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // Through a string stream: the iterator form trips -Wnull-dereference at -O3.
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        text = std::move(bytes).str();
     }
     const std::optional<std::string> dataDir = DataDirFromSettings(text);
     if (!dataDir) {
