@@ -6,37 +6,50 @@
 #include "simulation/SimRandom.h"
 #include "syndicate/SharedState.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace poolwise {
 
-// Bit n of a number mask stands for the number n (1 to 49).
+// Bit n - 1 of a number mask stands for the number n (1 to 49).
 using NumberMask = std::uint64_t;
 
-// Draws into `drawn` and `bonus` and returns the mask of the six main
-// numbers. A template so that the run inlines it and a benchmark can count
-// the generator's calls.
-template <typename Random>
-inline NumberMask DrawInto(Random& random, NumberRow& drawn, std::int32_t& bonus) {
+struct DrawnMasks {
+    NumberMask mains = 0;    // the six main numbers
+    std::uint32_t bonus = 0; // the bonus number minus one
+};
+
+// Draws and hands each number to keep(position, number), positions 0 to 5
+// for the main numbers and 6 for the bonus. A template so that the run, which
+// keeps nothing, inlines it, and a benchmark can count the generator's calls.
+template <typename Random, typename Keep> inline DrawnMasks DrawWith(Random& random, Keep&& keep) {
     NumberMask mains = 0;
-    std::uint32_t candidate = 0;
-    for (std::int32_t& number : drawn) {
+    std::uint32_t index = 0;
+#pragma GCC unroll 6
+    for (std::size_t position = 0; position < NumbersPerLine; ++position) {
         do {
-            candidate = random.Next() % HighestNumber + 1u;
-        } while ((mains >> candidate) & 1u);
-        mains |= NumberMask{1} << candidate;
-        number = static_cast<std::int32_t>(candidate);
+            index = random.Next() % HighestNumber;
+        } while ((mains >> index) & 1u);
+        mains |= NumberMask{1} << index;
+        keep(position, index + 1);
     }
     do {
-        candidate = random.Next() % HighestNumber + 1u;
-    } while ((mains >> candidate) & 1u);
-    bonus = static_cast<std::int32_t>(candidate);
-    return mains;
+        index = random.Next() % HighestNumber;
+    } while ((mains >> index) & 1u);
+    keep(std::size_t{NumbersPerLine}, index + 1);
+    return {mains, index};
 }
 
 // Fills `Drawn[0..5]` and then `Bonus` with a fresh draw.
 inline void DrawNumbers(SimRandom& random, DrawRecord& record) {
-    DrawInto(random, record.Drawn, record.Bonus);
+    DrawWith(random, [&record](std::size_t position, std::uint32_t number) {
+        const auto value = static_cast<std::int32_t>(number);
+        if (position < NumbersPerLine) {
+            record.Drawn[position] = value;
+        } else {
+            record.Bonus = value;
+        }
+    });
 }
 
 } // namespace poolwise

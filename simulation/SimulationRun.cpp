@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <vector>
 
 namespace poolwise {
@@ -14,9 +13,9 @@ namespace {
 
 constexpr int NoTier = -1;
 
-// A member's line as masks, so that a member-week costs a few bit operations.
+// A member's line as a mask, so that a member-week costs a few bit operations.
 struct Line {
-    NumberMask numbers = 0; // bit (value + 1) for each value 0..48
+    NumberMask numbers = 0; // bit v for each value v of 0..48
     bool distinct = true;   // six different values, all 0..48
     NumberRow values{};
 };
@@ -29,7 +28,7 @@ Line lineOf(const NumberRow& row) {
             line.distinct = false; // such a value never matches
             continue;
         }
-        const NumberMask bit = NumberMask{1} << (value + 1);
+        const NumberMask bit = NumberMask{1} << value;
         if (line.numbers & bit) {
             line.distinct = false;
         }
@@ -38,29 +37,50 @@ Line lineOf(const NumberRow& row) {
     return line;
 }
 
+// Bits set in a mask, inline: without a target that has the instruction,
+// std::popcount becomes a library call.
+int bitCount(NumberMask bits) {
+    bits = bits - ((bits >> 1) & 0x5555555555555555u);
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
 // How many of the line's six positions hold a drawn main number.
 int matchCount(const Line& line, NumberMask mains) {
     if (line.distinct) {
-        return std::popcount(line.numbers & mains);
+        return bitCount(line.numbers & mains);
     }
     // A repeated value counts once per position it holds.
     int count = 0;
     for (std::int32_t value : line.values) {
         if (value >= 0 && value < HighestNumber) {
-            count += static_cast<int>((mains >> (value + 1)) & 1u);
+            count += static_cast<int>((mains >> value) & 1u);
         }
     }
     return count;
 }
 
-int tierOf(int matches, const Line& line, std::int32_t bonus) {
+// False when the line surely has fewer than three matches: clearing the two
+// lowest common bits leaves nothing. Most member-weeks end here.
+bool mayWin(const Line& line, NumberMask mains) {
+    if (!line.distinct) {
+        return true;
+    }
+    NumberMask hits = line.numbers & mains;
+    hits &= hits - 1;
+    hits &= hits - 1;
+    return hits != 0;
+}
+
+int tierOf(int matches, const Line& line, std::uint32_t bonusIndex) {
     switch (matches) {
     case 3:
         return 0;
     case 4:
         return 1;
     case 5:
-        return ((line.numbers >> bonus) & 1u) ? 3 : 2;
+        return ((line.numbers >> bonusIndex) & 1u) ? 3 : 2;
     case 6:
         return 4;
     default:
@@ -88,7 +108,7 @@ void buildTexts(const LotteryState& lottery, const MainState& main, int members,
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines) {
     const int members = std::clamp(main.MemberCount, 0, NumberRows);
     const std::int32_t weeks = lottery.Record.Weeks;
-    lines.clear();
+    lines.order.clear();
     if (members == 0 || weeks <= 0) {
         return;
     }
@@ -106,19 +126,22 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
     DrawRecord& record = lottery.Record;
     std::array<std::int64_t, PrizeTiers> tally{};
     std::uint64_t total = lottery.TotalWinnings;
-    NumberRow drawn = record.Drawn;
-    std::int32_t bonus = record.Bonus;
-    SimRandom generator = random; // a local copy stays in registers
+    SimRandom generator = random; // a local copy stays in a register
+    SimRandom beforeLastDraw = generator;
+    const auto keepNothing = [](std::size_t, std::uint32_t) {};
 
     for (std::int32_t w = 0; w < weeks; ++w) {
         for (int j = 0; j < members; ++j) {
-            const NumberMask mains = DrawInto(generator, drawn, bonus);
+            beforeLastDraw = generator;
+            const DrawnMasks draw = DrawWith(generator, keepNothing);
             const Line& line = memberLines[static_cast<std::size_t>(j)];
-            const int matches = matchCount(line, mains);
-            if (matches < 3) {
+            if (!mayWin(line, draw.mains)) {
                 continue;
             }
-            const int tier = tierOf(matches, line, bonus);
+            const int tier = tierOf(matchCount(line, draw.mains), line, draw.bonus);
+            if (tier == NoTier) {
+                continue;
+            }
             const auto t = static_cast<std::size_t>(tier);
             total += record.Payout[t];
             ++tally[t];
@@ -126,9 +149,9 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
         }
     }
 
+    // The record keeps the last draw: draw it again from the same state.
+    DrawNumbers(beforeLastDraw, record);
     random = generator;
-    record.Drawn = drawn;
-    record.Bonus = bonus;
     lottery.TotalWinnings = total;
     for (std::size_t t = 0; t < PrizeTiers; ++t) {
         record.MatchTally[t] = static_cast<std::int32_t>(record.MatchTally[t] + tally[t]);

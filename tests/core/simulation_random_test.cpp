@@ -53,13 +53,16 @@ struct ScriptedRandom {
 TEST(DrawNumbers, ReplacesARepeatedCandidateWithAFreshOne) {
     // Candidates are value mod 49 + 1: 0 -> 1, 49 -> 1 again, 1 -> 2 ...
     ScriptedRandom random{{0, 49, 1, 2, 3, 4, 5, /*bonus*/ 0, 98, 147, 6}};
-    NumberRow drawn{};
-    std::int32_t bonus = 0;
-    DrawInto(random, drawn, bonus);
-    EXPECT_EQ(drawn, (NumberRow{1, 2, 3, 4, 5, 6}));
+    std::vector<std::pair<std::size_t, std::uint32_t>> kept;
+    const DrawnMasks masks = DrawWith(random, [&kept](std::size_t position, std::uint32_t number) {
+        kept.emplace_back(position, number);
+    });
     // The bonus refuses every main number, here 1 three times, then takes 7.
-    EXPECT_EQ(bonus, 7);
+    EXPECT_EQ(kept, (std::vector<std::pair<std::size_t, std::uint32_t>>{
+                        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}));
     EXPECT_EQ(random.calls, random.values.size());
+    EXPECT_EQ(masks.mains, NumberMask{0b111111});
+    EXPECT_EQ(masks.bonus, 6u);
 }
 
 TEST(DrawNumbers, EveryDrawOfALongRunHasSixDifferentMainsAndADifferentBonus) {
