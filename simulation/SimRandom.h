@@ -18,11 +18,18 @@ public:
 
     // 0 to 2,147,483,647.
     std::uint32_t Next() {
-        state_ = state_ * Multiplier + 1u;
-        return static_cast<std::uint32_t>(state_ >> 32) & 0x7FFFFFFFu;
+        state_ = Step(state_);
+        return ValueOf(state_);
     }
 
     std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
+
+    static constexpr std::uint64_t Step(std::uint64_t state) { return state * Multiplier + 1u; }
+    // What Next returns on reaching `state`: bits 32 to 62.
+    static constexpr std::uint32_t ValueOf(std::uint64_t state) {
+        return static_cast<std::uint32_t>(state >> 32) & 0x7FFFFFFFu;
+    }
 
 private:
     std::uint64_t state_ = 0;

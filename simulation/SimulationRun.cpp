@@ -1,6 +1,7 @@
 #include "simulation/SimulationRun.h"
 
 #include "simulation/DrawNumbers.h"
+#include "simulation/SimRandomAhead.h"
 #include "syndicate/Cp1252.h"
 #include "syndicate/Format.h"
 
@@ -126,13 +127,14 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
     DrawRecord& record = lottery.Record;
     std::array<std::int64_t, PrizeTiers> tally{};
     std::uint64_t total = lottery.TotalWinnings;
-    SimRandom generator = random; // a local copy stays in a register
-    SimRandom beforeLastDraw = generator;
+    // Four states ahead measured fastest; the values are the generator's own.
+    SimRandomAhead<4> generator(random);
+    std::uint64_t beforeLastDraw = random.state();
     const auto keepNothing = [](std::size_t, std::uint32_t) {};
 
     for (std::int32_t w = 0; w < weeks; ++w) {
         for (int j = 0; j < members; ++j) {
-            beforeLastDraw = generator;
+            beforeLastDraw = generator.state();
             const DrawnMasks draw = DrawWith(generator, keepNothing);
             const Line& line = memberLines[static_cast<std::size_t>(j)];
             if (!mayWin(line, draw.mains)) {
@@ -150,8 +152,10 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
     }
 
     // The record keeps the last draw: draw it again from the same state.
-    DrawNumbers(beforeLastDraw, record);
-    random = generator;
+    SimRandom replay;
+    replay.setState(beforeLastDraw);
+    DrawNumbers(replay, record);
+    random = generator.consumed();
     lottery.TotalWinnings = total;
     for (std::size_t t = 0; t < PrizeTiers; ++t) {
         record.MatchTally[t] = static_cast<std::int32_t>(record.MatchTally[t] + tally[t]);

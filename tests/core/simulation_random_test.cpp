@@ -1,5 +1,6 @@
 #include "simulation/DrawNumbers.h"
 #include "simulation/SimRandom.h"
+#include "simulation/SimRandomAhead.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,22 @@ TEST(SimRandom, NextIsTheUpperHalfOfTheNewStateWithoutItsTopBit) {
         const std::uint32_t value = random.Next();
         ASSERT_EQ(value, static_cast<std::uint32_t>(state >> 32) & 0x7FFFFFFFu) << "call " << i;
         ASSERT_EQ(random.state(), state);
+    }
+}
+
+TEST(SimRandomAhead, HandsOutExactlyTheGeneratorsValuesAndEndsInItsState) {
+    for (std::uint32_t seed : {0u, 1u, 1718000000u, 0xFFFFFFFFu}) {
+        SimRandom plain;
+        plain.Seed(seed);
+        SimRandomAhead<4> ahead(plain);
+        EXPECT_EQ(ahead.consumed().state(), plain.state());
+        for (int i = 0; i < 10000; ++i) {
+            ASSERT_EQ(ahead.Next(), plain.Next()) << "seed " << seed << " call " << i;
+            ASSERT_EQ(ahead.state(), plain.state());
+        }
+        // The states read ahead are not spent.
+        SimRandom resumed = ahead.consumed();
+        EXPECT_EQ(resumed.Next(), plain.Next());
     }
 }
 
