@@ -12,7 +12,7 @@
 namespace poolwise {
 
 struct ResultLines {
-    std::vector<std::string> texts;   // UTF-8; unused texts may be empty
+    std::vector<std::string> texts;   // UTF-8, index member * 5 + tier
     std::vector<std::uint16_t> order; // one entry per list line, an index into texts
 
     std::size_t size() const { return order.size(); }
