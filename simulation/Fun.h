@@ -1,20 +1,83 @@
 #pragma once
 // The imaginary lottery window: weeks, prize table, runs and their results.
 
+#include "simulation/SimulationControls.h"
+#include "simulation/SimulationLogic.h"
 #include "syndicate/SharedState.h"
 
 #include <QDialog>
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStringListModel;
 
 namespace poolwise {
 
-class TForm2 : public QDialog {
+class ExitTracker;
+
+class TForm2 : public QDialog, private SimulationControls {
     Q_OBJECT
 public:
-    TForm2(LotteryState& lottery, MainState& main, QWidget* parent = nullptr);
+    // Seeds the generator from `clock` (the current time in whole seconds).
+    TForm2(LotteryState& lottery, MainState& main, QWidget* parent = nullptr,
+           const SecondsClock& clock = SystemSeconds);
+    ~TForm2() override;
+
+    SimulationLogic& logic() { return logic_; }
+
+    // The handlers.
+    void changed();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // Every way of closing the window (Escape, the window manager) is Cancel.
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    LotteryState& lottery_;
+    void buildControls();
+    void layOutLabels();
+    void placeGroupLabels();
+    void placeTotalLabel(std::size_t index);
+    void setTabOrder();
+    void bindEvents();
+    template <typename Handler> void handle(Handler&& handler);
+
+    // SimulationControls
+    std::string editText(int edit) const override;
+    void setEditText(int edit, const std::string& text) override;
+    void showResultLines(const ResultLines& lines) override;
+    void clearResultLines() override;
+    void setTotalLabel(int label, const std::string& text) override;
+    MessageAnswer showMessage(const Message& message) override;
+    void showApplicationError(const std::string& text) override;
+    void showHelpTopic(int topic) override;
+    void closeWithCancel() override;
+
     MainState& main_;
+    SimulationLogic logic_;
+    ExitTracker* exits_ = nullptr;
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    std::array<QLineEdit*, SettingEdits> edits_{};   // Edit1..Edit6
+    std::array<QLabel*, SettingEdits> editLabels_{}; // Label1, Label7, Label2..Label5
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QListView* ListBox1 = nullptr;
+    QStringListModel* results_ = nullptr;
+    QFrame* Panel1 = nullptr;
+    std::array<QLabel*, TotalLabels> totals_{}; // Label8..Label13
 };
 
 } // namespace poolwise
