@@ -1,6 +1,6 @@
 #pragma once
-// Fills "%d" and "%s" in a message format, in order. Texts are kept as the
-// specification words them, with their place-holders, so they read as shown.
+// Fills "%d" and "%s" in a message format, in order. Texts are kept whole,
+// with their place-holders, so the source reads as the user sees them.
 
 #include <cstdint>
 #include <string>
