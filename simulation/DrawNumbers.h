@@ -22,19 +22,28 @@ struct DrawnMasks {
 // Draws and hands each number to keep(position, number), positions 0 to 5
 // for the main numbers and 6 for the bonus. A template so that the run, which
 // keeps nothing, inlines it, and a benchmark can count the generator's calls.
+// A candidate: Next() % 49, from a generator that has it ready if it can.
+template <typename Random> inline std::uint32_t NextCandidate(Random& random) {
+    if constexpr (requires { random.NextIndex(); }) {
+        return random.NextIndex();
+    } else {
+        return random.Next() % HighestNumber;
+    }
+}
+
 template <typename Random, typename Keep> inline DrawnMasks DrawWith(Random& random, Keep&& keep) {
     NumberMask mains = 0;
     std::uint32_t index = 0;
 #pragma GCC unroll 6
     for (std::size_t position = 0; position < NumbersPerLine; ++position) {
         do {
-            index = random.Next() % HighestNumber;
+            index = NextCandidate(random);
         } while ((mains >> index) & 1u);
         mains |= NumberMask{1} << index;
         keep(position, index + 1);
     }
     do {
-        index = random.Next() % HighestNumber;
+        index = NextCandidate(random);
     } while ((mains >> index) & 1u);
     keep(std::size_t{NumbersPerLine}, index + 1);
     return {mains, index};

@@ -19,19 +19,25 @@ template <std::size_t Depth> class SimRandomAhead {
 public:
     explicit SimRandomAhead(const SimRandom& random) : last_(random.state()) {
         std::uint64_t state = last_;
-        for (std::uint64_t& next : ahead_) {
+        for (std::size_t i = 0; i < Depth; ++i) {
             state = SimRandom::Step(state);
-            next = state;
+            ahead_[i] = state;
+            index_[i] = SimRandom::ValueOf(state) % Modulus;
         }
     }
 
     std::uint32_t Next() {
-        last_ = ahead_[0];
-        for (std::size_t i = 0; i + 1 < Depth; ++i) {
-            ahead_[i] = ahead_[i + 1];
-        }
-        ahead_[Depth - 1] = SimRandom::Step(ahead_[Depth - 1]);
-        return SimRandom::ValueOf(last_);
+        const std::uint32_t value = SimRandom::ValueOf(ahead_[0]);
+        advance();
+        return value;
+    }
+
+    // Next() % 49, worked out while the value waited in the queue, so that a
+    // draw's test for a repeat does not wait for the division.
+    std::uint32_t NextIndex() {
+        const std::uint32_t index = index_[0];
+        advance();
+        return index;
     }
 
     // The state after the last value handed out.
@@ -45,8 +51,21 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t Modulus = 49;
+
+    void advance() {
+        last_ = ahead_[0];
+        for (std::size_t i = 0; i + 1 < Depth; ++i) {
+            ahead_[i] = ahead_[i + 1];
+            index_[i] = index_[i + 1];
+        }
+        ahead_[Depth - 1] = SimRandom::Step(ahead_[Depth - 1]);
+        index_[Depth - 1] = SimRandom::ValueOf(ahead_[Depth - 1]) % Modulus;
+    }
+
     std::uint64_t last_;
     std::array<std::uint64_t, Depth> ahead_{};
+    std::array<std::uint32_t, Depth> index_{};
 };
 
 } // namespace poolwise
