@@ -25,9 +25,13 @@
 
 namespace poolwise {
 
-int TForm1::tabCount() const { return TabControl1->count(); }
+int TForm1::tabCount() const {
+    return TabControl1->count();
+}
 
-std::string TForm1::tabCaption(int index) const { return TabControl1->caption(index); }
+std::string TForm1::tabCaption(int index) const {
+    return TabControl1->caption(index);
+}
 
 void TForm1::appendTab(const std::string& caption) {
     TabControl1->insert(TabControl1->count(), caption);
@@ -37,15 +41,25 @@ void TForm1::insertTab(int index, const std::string& caption) {
     TabControl1->insert(index, caption);
 }
 
-void TForm1::removeTab(int index) { TabControl1->remove(index); }
+void TForm1::removeTab(int index) {
+    TabControl1->remove(index);
+}
 
-void TForm1::clearTabs() { TabControl1->clear(); }
+void TForm1::clearTabs() {
+    TabControl1->clear();
+}
 
-int TForm1::selectedTab() const { return TabControl1->selected(); }
+int TForm1::selectedTab() const {
+    return TabControl1->selected();
+}
 
-void TForm1::selectTab(int index) { TabControl1->select(index); }
+void TForm1::selectTab(int index) {
+    TabControl1->select(index);
+}
 
-void TForm1::setTabStripVisible(bool visible) { TabControl1->setVisible(visible); }
+void TForm1::setTabStripVisible(bool visible) {
+    TabControl1->setVisible(visible);
+}
 
 std::string TForm1::numberBoxText(int box) const {
     return toUtf8(numberBoxes_.at(static_cast<std::size_t>(box))->currentText());
@@ -104,14 +118,18 @@ void TForm1::setStatusText(const std::string& text) {
     Label2->adjustSize();
 }
 
-void TForm1::setStatusVisible(bool visible) { Label2->setVisible(visible); }
+void TForm1::setStatusVisible(bool visible) {
+    Label2->setVisible(visible);
+}
 
 void TForm1::setCaption(const std::string& caption) {
     // A path may hold "[*]", which setWindowTitle would read as a marker.
     setWindowTitle(fromUtf8(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
-MessageAnswer TForm1::showMessage(const Message& message) { return ShowMessageBox(this, message); }
+MessageAnswer TForm1::showMessage(const Message& message) {
+    return ShowMessageBox(this, message);
+}
 
 namespace {
 
@@ -170,7 +188,9 @@ void TForm1::showHelpTopic(int topic) {
     help::ShowHelpTopic(this, QString::fromStdString(state_.HelpPath), topic);
 }
 
-void TForm1::closeAllHelp() { help::CloseAllHelp(); }
+void TForm1::closeAllHelp() {
+    help::CloseAllHelp();
+}
 
 void TForm1::showAboutBox() {
     if (!about_) {

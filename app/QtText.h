@@ -13,10 +13,14 @@ inline QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string toUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // A member name (Windows-1252 bytes) as text for the screen.
-inline QString nameToQString(const std::string& bytes) { return fromUtf8(cp1252::toUtf8(bytes)); }
+inline QString nameToQString(const std::string& bytes) {
+    return fromUtf8(cp1252::toUtf8(bytes));
+}
 
 // Empty when the text holds a character that Windows-1252 cannot hold.
 inline std::optional<std::string> nameFromQString(const QString& text) {

@@ -21,8 +21,8 @@ void CentreOnScreen(QWidget* window) {
 
 void SetTitleOnlyFrame(QWidget* window) {
     Qt::WindowFlags flags = window->windowFlags();
-    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-               Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint |
+               Qt::WindowContextHelpButtonHint);
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     window->setWindowFlags(flags);
 }

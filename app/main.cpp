@@ -1,9 +1,9 @@
 // Start-up: the application's title, the four windows created once in
 // order, the main window shown, then the event loop until Quit ends it.
 
+#include "app/Main.h"
 #include "app/About.h"
 #include "app/Look.h"
-#include "app/Main.h"
 #include "app/MessageBoxes.h"
 #include "app/WindowPlacement.h"
 #include "draw_check/This_week.h"

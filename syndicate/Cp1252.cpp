@@ -94,7 +94,9 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
     return out;
 }
 
-bool canEncode(char32_t codePoint) { return encodeCodePoint(codePoint).has_value(); }
+bool canEncode(char32_t codePoint) {
+    return encodeCodePoint(codePoint).has_value();
+}
 
 unsigned char toLower(unsigned char byte) {
     if (byte >= 'A' && byte <= 'Z') {

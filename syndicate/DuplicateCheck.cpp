@@ -18,8 +18,7 @@ int MainLogic::FindDuplicateNumbers() {
                 ui_.showMessage({"Whoops!",
                                  Format("Duplicate number (%d) found on panel %d (%s)\n"
                                         "Let's sort this out before we continue!",
-                                        static_cast<std::int64_t>(row[i]) + 1, member + 1,
-                                        name),
+                                        static_cast<std::int64_t>(row[i]) + 1, member + 1, name),
                                  MessageIcon::Warning, MessageButtons::Ok});
                 ui_.selectTab(member);
                 ShowMemberNumbers(member);

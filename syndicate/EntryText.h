@@ -11,6 +11,8 @@ namespace poolwise {
 std::int32_t ReadNumberBox(std::string_view text);
 
 // True when the value read is a number from 1 to 49.
-inline bool IsDrawableNumber(std::int32_t value) { return value > 0 && value < 50; }
+inline bool IsDrawableNumber(std::int32_t value) {
+    return value > 0 && value < 50;
+}
 
 } // namespace poolwise

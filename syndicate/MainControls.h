@@ -32,7 +32,7 @@ public:
     virtual void insertTab(int index, const std::string& caption) = 0;
     virtual void removeTab(int index) = 0;
     virtual void clearTabs() = 0;
-    virtual int selectedTab() const = 0; // -1 when there are no tabs
+    virtual int selectedTab() const = 0;   // -1 when there are no tabs
     virtual void selectTab(int index) = 0; // an index naming no tab changes nothing
     virtual void setTabStripVisible(bool visible) = 0;
 
@@ -64,10 +64,10 @@ public:
 
     virtual void showHelpTopic(int topic) = 0;
     virtual void closeAllHelp() = 0;
-    virtual void showAboutBox() = 0;  // modal, centred
-    virtual void showDrawWindow() = 0; // modal, centred
+    virtual void showAboutBox() = 0;         // modal, centred
+    virtual void showDrawWindow() = 0;       // modal, centred
     virtual void showSimulationWindow() = 0; // modal, centred
-    virtual void postQuit() = 0; // ends the event loop with exit code 0
+    virtual void postQuit() = 0;             // ends the event loop with exit code 0
 };
 
 } // namespace poolwise

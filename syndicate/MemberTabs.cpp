@@ -7,7 +7,9 @@ namespace {
 constexpr std::size_t RenameLimit = 34; // characters Rename takes from the name box
 constexpr const char* NewMemberName = "New";
 
-bool isMemberRow(int row) { return row >= 0 && row < MaxMembers; }
+bool isMemberRow(int row) {
+    return row >= 0 && row < MaxMembers;
+}
 
 } // namespace
 
@@ -32,9 +34,13 @@ void MainLogic::changed() {
     ShowMemberStatus();
 }
 
-void MainLogic::change() { s_.CommandPending = 1; }
+void MainLogic::change() {
+    s_.CommandPending = 1;
+}
 
-void MainLogic::ComboBox1Change() { s_.Dirty = 1; }
+void MainLogic::ComboBox1Change() {
+    s_.Dirty = 1;
+}
 
 void MainLogic::Add() {
     s_.CurrentMember = ui_.selectedTab();

@@ -19,7 +19,7 @@ using NumberTable = std::array<NumberRow, NumberRows>;
 
 // Owned by the main window. Names are Windows-1252 bytes.
 struct MainState {
-    NumberTable MemberNumbers{};                    // number minus one, 0..48
+    NumberTable MemberNumbers{};                       // number minus one, 0..48
     std::array<std::string, NumberRows> MemberNames{}; // snapshot for the other windows
     std::int32_t MemberCount = 0;
     std::int32_t CurrentMember = 0;

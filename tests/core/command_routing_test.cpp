@@ -3,8 +3,7 @@
 namespace poolwise::testing {
 namespace {
 
-class WindowOpeners : public MainFixture,
-                      public ::testing::WithParamInterface<MainLogic::Window> {
+class WindowOpeners : public MainFixture, public ::testing::WithParamInterface<MainLogic::Window> {
 protected:
     int shown() const {
         return GetParam() == MainLogic::Window::Draw ? ui.drawShown : ui.simulationShown;

@@ -19,8 +19,9 @@ TEST_F(DuplicateCheck, ReportsTheRepeatInTheLowestBoxOfTheFirstMember) {
 
     EXPECT_EQ(logic.FindDuplicateNumbers(), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "Duplicate number (5) found on panel 2 (Bob)\nLet's sort this out before we continue!");
+    EXPECT_EQ(
+        ui.messages[0].text,
+        "Duplicate number (5) found on panel 2 (Bob)\nLet's sort this out before we continue!");
     EXPECT_EQ(ui.messages[0].title, "Whoops!");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(ui.selected, 1);

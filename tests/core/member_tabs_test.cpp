@@ -24,8 +24,9 @@ TEST_F(MemberTabs, SecondAddWithAnUnfilledLineReportsTheDuplicate) {
     EXPECT_EQ(ui.tabs.size(), 1u);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Whoops!");
-    EXPECT_EQ(ui.messages[0].text,
-              "Duplicate number (1) found on panel 1 (New)\nLet's sort this out before we continue!");
+    EXPECT_EQ(
+        ui.messages[0].text,
+        "Duplicate number (1) found on panel 1 (New)\nLet's sort this out before we continue!");
 }
 
 TEST_F(MemberTabs, AddFillsTheNextRowFromTheBoxesThenShowsTheNewMember) {

@@ -21,8 +21,7 @@ TEST(SharedState, StartsWithTheStatedValues) {
     EXPECT_EQ(lottery.Record.Weeks, 52);
     EXPECT_EQ(lottery.Record.Drawn, (NumberRow{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(lottery.Record.Bonus, 6);
-    EXPECT_EQ(lottery.Record.Payout,
-              (std::array<std::uint32_t, 5>{10, 80, 2000, 120000, 1500000}));
+    EXPECT_EQ(lottery.Record.Payout, (std::array<std::uint32_t, 5>{10, 80, 2000, 120000, 1500000}));
     EXPECT_EQ(lottery.TotalWinnings, 0u);
 }
 
