@@ -25,9 +25,6 @@ public:
 
     void watch(QWidget* control, std::function<void()> onExit);
 
-    // True while an exit handler runs.
-    bool handling() const { return handling_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

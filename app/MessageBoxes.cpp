@@ -14,8 +14,6 @@ QMessageBox::Icon iconFor(MessageIcon icon) {
         return QMessageBox::Warning;
     case MessageIcon::Error:
         return QMessageBox::Critical;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }

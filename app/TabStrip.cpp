@@ -21,10 +21,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this)) 
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setElideMode(Qt::ElideNone);
+    // Program changes block the bar's signals, so only the user's choices get here.
     connect(tabs_, &QTabBar::currentChanged, this, [this](int) {
-        if (programChange_) {
-            return;
-        }
         emit userChanging();
         emit userChanged();
     });
@@ -37,14 +35,9 @@ std::string TabStrip::caption(int index) const {
 
 void TabStrip::insert(int index, const std::string& caption) {
     const QSignalBlocker block(tabs_);
-    programChange_ = true;
     const int at = tabs_->insertTab(index, tabText(caption));
     tabs_->setTabData(at, QByteArray::fromStdString(caption));
-    programChange_ = false;
-    // A tab strip that was empty selects its first tab.
-    if (tabs_->count() == 1) {
-        tabs_->setCurrentIndex(0);
-    }
+    // A bar that was empty selects its first tab by itself.
 }
 
 void TabStrip::remove(int index) {
@@ -52,18 +45,14 @@ void TabStrip::remove(int index) {
         return;
     }
     const QSignalBlocker block(tabs_);
-    programChange_ = true;
     tabs_->removeTab(index);
-    programChange_ = false;
 }
 
 void TabStrip::clear() {
     const QSignalBlocker block(tabs_);
-    programChange_ = true;
     while (tabs_->count() > 0) {
         tabs_->removeTab(tabs_->count() - 1);
     }
-    programChange_ = false;
 }
 
 void TabStrip::select(int index) {
@@ -71,9 +60,7 @@ void TabStrip::select(int index) {
         return;
     }
     const QSignalBlocker block(tabs_);
-    programChange_ = true;
     tabs_->setCurrentIndex(index);
-    programChange_ = false;
     update();
 }
 

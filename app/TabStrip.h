@@ -35,7 +35,6 @@ protected:
 
 private:
     QTabBar* tabs_;
-    bool programChange_ = false;
 };
 
 } // namespace poolwise

@@ -21,8 +21,6 @@ class MainLogic {
 public:
     MainLogic(MainState& state, MainControls& controls) : s_(state), ui_(controls) {}
 
-    MainState& state() { return s_; }
-
     // Shared state helpers.
     void SnapshotMembers();
     void ShowMemberNumbers(int row);

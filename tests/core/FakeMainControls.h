@@ -61,13 +61,6 @@ public:
 
     // Helpers for tests.
     void setBoxes(const std::array<std::string, NumbersPerLine>& texts) { boxes = texts; }
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> texts;
-        for (const Message& m : messages) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
 
     int tabCount() const override { return static_cast<int>(tabs.size()); }
     std::string tabCaption(int index) const override {
