@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>

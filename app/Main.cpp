@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include "app/ControlFactory.h"
-#include "app/ExitTracker.h"
-#include "app/MessageBoxes.h"
-#include "app/NameValidator.h"
+#include "widgets/ControlFactory.h"
+#include "widgets/ExitTracker.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/NameValidator.h"
 #include "app/Settings.h"
-#include "app/TabStrip.h"
-#include "app/WindowPlacement.h"
+#include "widgets/TabStrip.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

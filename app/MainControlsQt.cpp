@@ -1,14 +1,14 @@
 // The main window's controls as the logic sees them.
 
 #include "app/About.h"
-#include "app/ExitTracker.h"
-#include "app/HelpBook.h"
+#include "widgets/ExitTracker.h"
+#include "widgets/HelpBook.h"
 #include "app/Main.h"
-#include "app/MessageBoxes.h"
-#include "app/NameValidator.h"
-#include "app/QtText.h"
-#include "app/TabStrip.h"
-#include "app/WindowPlacement.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/NameValidator.h"
+#include "widgets/QtText.h"
+#include "widgets/TabStrip.h"
+#include "widgets/WindowPlacement.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 

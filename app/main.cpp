@@ -3,9 +3,9 @@
 
 #include "app/Main.h"
 #include "app/About.h"
-#include "app/Look.h"
-#include "app/MessageBoxes.h"
-#include "app/WindowPlacement.h"
+#include "widgets/Look.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowPlacement.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "syndicate/SharedState.h"

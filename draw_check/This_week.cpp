@@ -1,10 +1,10 @@
 #include "draw_check/This_week.h"
 
-#include "app/ControlFactory.h"
-#include "app/ExitTracker.h"
-#include "app/MessageBoxes.h"
-#include "app/WindowPlacement.h"
-#include "draw_check/NumberBox.h"
+#include "widgets/ControlFactory.h"
+#include "widgets/ExitTracker.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowPlacement.h"
+#include "widgets/NumberBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

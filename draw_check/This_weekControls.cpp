@@ -1,9 +1,9 @@
 // The draw window's controls as the logic sees them.
 
-#include "app/HelpBook.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
-#include "draw_check/NumberBox.h"
+#include "widgets/HelpBook.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/QtText.h"
+#include "widgets/NumberBox.h"
 #include "draw_check/This_week.h"
 
 #include <QLabel>

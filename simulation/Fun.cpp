@@ -1,10 +1,10 @@
 #include "simulation/Fun.h"
 
-#include "app/ExitTracker.h"
-#include "app/HelpBook.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
-#include "app/WindowPlacement.h"
+#include "widgets/ExitTracker.h"
+#include "widgets/HelpBook.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/QtText.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QFrame>

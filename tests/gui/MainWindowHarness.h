@@ -3,7 +3,7 @@
 
 #include "ModalAnswerer.h"
 #include "app/Main.h"
-#include "app/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "ModalAnswerer.h"
 #include "app/Main.h"
-#include "draw_check/NumberBox.h"
+#include "widgets/NumberBox.h"
 #include "draw_check/This_week.h"
 #include "syndicate/Messages.h"
 

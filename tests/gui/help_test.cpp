@@ -3,7 +3,7 @@
 // windows of their own per owner, the help file missing or wrong, and
 // CloseAllHelp.
 
-#include "app/HelpBook.h"
+#include "widgets/HelpBook.h"
 #include "app/Main.h"
 #include "gui/ModalAnswerer.h"
 #include "syndicate/SharedState.h"

@@ -4,7 +4,7 @@
 
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
-#include "app/Look.h"
+#include "widgets/Look.h"
 #include "simulation/Fun.h"
 
 #include <QAbstractItemModel>

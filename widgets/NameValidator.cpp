@@ -1,4 +1,4 @@
-#include "app/NameValidator.h"
+#include "widgets/NameValidator.h"
 
 #include "syndicate/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "app/ExitTracker.h"
+#include "widgets/ExitTracker.h"
 
 #include <QApplication>
 #include <QMouseEvent>

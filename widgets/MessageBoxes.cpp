@@ -1,6 +1,6 @@
-#include "app/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
-#include "app/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>

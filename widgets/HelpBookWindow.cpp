@@ -1,6 +1,6 @@
-#include "app/HelpBookWindow.h"
+#include "widgets/HelpBookWindow.h"
 
-#include "app/HelpBookFile.h"
+#include "widgets/HelpBookFile.h"
 
 #include <QAction>
 #include <QDesktopServices>

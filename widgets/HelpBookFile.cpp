@@ -1,4 +1,4 @@
-#include "app/HelpBookFile.h"
+#include "widgets/HelpBookFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

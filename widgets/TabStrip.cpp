@@ -1,6 +1,6 @@
-#include "app/TabStrip.h"
+#include "widgets/TabStrip.h"
 
-#include "app/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>

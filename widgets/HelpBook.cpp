@@ -1,7 +1,7 @@
-#include "app/HelpBook.h"
+#include "widgets/HelpBook.h"
 
-#include "app/HelpBookFile.h"
-#include "app/HelpBookWindow.h"
+#include "widgets/HelpBookFile.h"
+#include "widgets/HelpBookWindow.h"
 
 #include <QPointer>
 #include <QWidget>

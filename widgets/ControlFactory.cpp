@@ -1,4 +1,4 @@
-#include "app/ControlFactory.h"
+#include "widgets/ControlFactory.h"
 
 #include <QGroupBox>
 #include <QPushButton>

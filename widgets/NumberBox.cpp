@@ -1,4 +1,4 @@
-#include "draw_check/NumberBox.h"
+#include "widgets/NumberBox.h"
 
 #include "syndicate/SharedState.h"
 
