@@ -1,10 +1,10 @@
 #include "app/Main.h"
 
+#include "app/Settings.h"
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
-#include "app/Settings.h"
 #include "widgets/TabStrip.h"
 #include "widgets/WindowPlacement.h"
 

@@ -1,16 +1,16 @@
 // The main window's controls as the logic sees them.
 
 #include "app/About.h"
+#include "app/Main.h"
+#include "draw_check/This_week.h"
+#include "simulation/Fun.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/HelpBook.h"
-#include "app/Main.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
 #include "widgets/QtText.h"
 #include "widgets/TabStrip.h"
 #include "widgets/WindowPlacement.h"
-#include "draw_check/This_week.h"
-#include "simulation/Fun.h"
 
 #include <QApplication>
 #include <QComboBox>

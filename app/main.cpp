@@ -3,12 +3,12 @@
 
 #include "app/Main.h"
 #include "app/About.h"
-#include "widgets/Look.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/WindowPlacement.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "syndicate/SharedState.h"
+#include "widgets/Look.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,8 +3,8 @@
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/WindowPlacement.h"
 #include "widgets/NumberBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QLabel>

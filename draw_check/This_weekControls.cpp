@@ -1,10 +1,10 @@
 // The draw window's controls as the logic sees them.
 
+#include "draw_check/This_week.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/QtText.h"
 #include "widgets/NumberBox.h"
-#include "draw_check/This_week.h"
+#include "widgets/QtText.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,9 +6,9 @@
 
 #include "ModalAnswerer.h"
 #include "app/Main.h"
-#include "widgets/NumberBox.h"
 #include "draw_check/This_week.h"
 #include "syndicate/Messages.h"
+#include "widgets/NumberBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // windows of their own per owner, the help file missing or wrong, and
 // CloseAllHelp.
 
-#include "widgets/HelpBook.h"
 #include "app/Main.h"
 #include "gui/ModalAnswerer.h"
 #include "syndicate/SharedState.h"
+#include "widgets/HelpBook.h"
 
 #include <QAction>
 #include <QComboBox>

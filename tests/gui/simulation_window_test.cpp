@@ -4,8 +4,8 @@
 
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
-#include "widgets/Look.h"
 #include "simulation/Fun.h"
+#include "widgets/Look.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
