@@ -61,7 +61,10 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const {
     if (inserted <= 0) {
         return Acceptable; // only shortened: a long shown name may be
     }
-    const qsizetype room = std::max<qsizetype>(0, TypedLimit - kept);
+    const qsizetype room = TypedLimit - kept;
+    if (room <= 0) {
+        return Invalid; // nothing of it fits: the edit does nothing, the selection stays
+    }
     const qsizetype cut = inserted - room;
     input.remove(edit.start + room, cut);
     if (pos > edit.start + room) {

@@ -3,7 +3,7 @@
 // Windows-1252 can hold, so nothing typed is lost when the syndicate is saved.
 // A longer name put there by the program (from a file) is shown whole; the
 // user may shorten it but adds nothing to it until it is under the limit. A
-// paste is cut to what fits.
+// paste is cut to what fits; an edit of which nothing fits does nothing.
 
 #include <QString>
 #include <QValidator>

@@ -251,7 +251,16 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("xy"));
         QCOMPARE(name->text(), QString::fromStdString(longName)); // over the limit: nothing added
         QTest::keyClick(name, Qt::Key_Backspace);
-        QCOMPARE(name->text().size(), 39); // shortening it is fine
+        const QString shortened = QString::fromStdString(longName).chopped(1);
+        QCOMPARE(name->text(), shortened); // shortening it is fine
+
+        // A paste over part of it adds nothing, and takes nothing away.
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        name->setSelection(10, 5);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), shortened);
+        QCOMPARE(name->selectionStart(), 10);
+        QCOMPARE(name->selectionLength(), 5);
 
         name->selectAll();
         QTest::keyClicks(name, QString(35, QLatin1Char('c')));
