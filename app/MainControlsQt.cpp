@@ -104,7 +104,7 @@ std::string TForm1::nameBoxText() const {
 
 void TForm1::setNameBoxText(const std::string& name) {
     const QString text = nameToQString(name);
-    nameValidator_->setShownLength(static_cast<int>(text.size()));
+    nameValidator_->setShownText(text);
     Edit1->setText(text);
 }
 

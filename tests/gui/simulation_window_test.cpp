@@ -375,24 +375,39 @@ private slots:
         });
     }
 
-    void closingAnyOtherWayIsCancel() {
+    // The window has no cancel button: Escape keeps a run's results, which
+    // cannot be had again once the generator has moved on.
+    void escapeKeepsTheWindowAndItsResults() {
         Setup s;
         s.w.addMember(FirstDraw);
         s.whileOpen([&s] {
             s.typeAndLeave(1, QStringLiteral("500"));
             s.click("Button1");
-            QVERIFY(!s.lines().isEmpty());
+            const QStringList lines = s.lines();
+            const QStringList totals = s.totals();
+            QVERIFY(!lines.isEmpty());
+            QVERIFY(totals != StartLabels);
+            QTest::keyClick(s.form2.focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(s.edit(2), Qt::Key_Escape);
             QTest::keyClick(&s.form2, Qt::Key_Escape);
-            QVERIFY(!s.form2.isVisible());
-            QVERIFY(s.lines().isEmpty());
-            QCOMPARE(s.totals(), StartLabels);
+            QVERIFY(s.form2.isVisible());
+            QCOMPARE(s.lines(), lines);
+            QCOMPARE(s.totals(), totals);
+            s.click("Button2");
         });
+        QCOMPARE(s.form2.result(), int(QDialog::Rejected));
+    }
+
+    void closingFromOutsideIsCancel() {
+        Setup s;
+        s.w.addMember(FirstDraw);
         s.whileOpen([&s] {
             s.click("Button1");
             QVERIFY(!s.lines().isEmpty());
             s.form2.close();
             QVERIFY(!s.form2.isVisible());
             QVERIFY(s.lines().isEmpty());
+            QCOMPARE(s.totals(), StartLabels);
         });
     }
 
