@@ -1,9 +1,6 @@
 // The main window's controls as the logic sees them.
 
-#include "app/About.h"
 #include "app/Main.h"
-#include "draw_check/This_week.h"
-#include "simulation/Fun.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
@@ -14,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
