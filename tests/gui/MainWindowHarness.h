@@ -39,6 +39,15 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+// The control of `window` named `name`; the test ends when there is none.
+template <typename T = QWidget> T* childOf(const QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found) {
+        qFatal("no child named %s", name);
+    }
+    return found;
+}
+
 // Replaces the text of an edit or an editable box as a user would: gives it
 // the focus, selects it all and types; an empty text deletes it.
 inline void typeInto(QWidget* box, const QString& text) {
@@ -131,11 +140,7 @@ struct MainWindowHarness {
     }
 
     template <typename T = QWidget> T* child(const char* name) const {
-        T* found = form->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no child named %s", name);
-        }
-        return found;
+        return childOf<T>(form.get(), name);
     }
 
     QComboBox* box(int number) const {

@@ -224,22 +224,21 @@ void HelpTest::withoutEntryFaultOnlyTheButtonRefocuses() {
     const auto& form = w.form;
     w.click("Button4"); // a member, so that the number boxes show
     QTRY_VERIFY(w.child("TabControl1")->isVisible());
-    QComboBox* box = w.box(1);
-    QPushButton* load = w.button("Button2");
     // A box was named by a check that showed nothing, so no fault is reported.
     w.state.EntryError = 1;
     w.state.EntryFault = 0;
 
+    QPushButton* load = w.button("Button2");
     load->setFocus();
-    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    w.use("Contents1");
     QTRY_VERIFY(helpWindowOf(form.get()) && helpWindowOf(form.get())->isVisible());
     QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
     QCOMPARE(form->focusWidget(), load);
 
     w.activate();
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    w.click("Button8");
     QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
-    QCOMPARE(form->focusWidget(), box);
+    QCOMPARE(form->focusWidget(), w.box(1));
 }
 
 void HelpTest::everyTopicOpensItsPage_data() {

@@ -36,13 +36,7 @@ struct Setup {
     TForm2& form2 = *w.simulation;
     LotteryState& lottery = w.lottery;
 
-    template <typename T = QWidget> T* child(const char* name) {
-        T* found = form2.findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no child named %s", name);
-        }
-        return found;
-    }
+    template <typename T = QWidget> T* child(const char* name) { return childOf<T>(&form2, name); }
     QLineEdit* edit(int number) {
         return child<QLineEdit>(QByteArray("Edit").append(QByteArray::number(number)));
     }
