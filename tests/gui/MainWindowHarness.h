@@ -2,8 +2,8 @@
 // The program's windows for a window test: the real main window, shown and
 // active, and when asked the other windows as the program's start builds them;
 // with helpers to type, click, add members, and run a scenario while a window
-// that the main window opens is up. Message boxes are answered by
-// ModalAnswerer.
+// that the main window opens is up (runWhileOpen). Message boxes are answered
+// by ModalAnswerer.
 
 #include "ModalAnswerer.h"
 #include "app/About.h"
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -64,36 +63,6 @@ inline void typeInto(QWidget* box, const QString& text) {
     } else {
         QTest::keyClicks(box, text);
     }
-}
-
-// Runs `scenario` while `window` is up as the modal window: `open` opens it,
-// and the scenario starts once the window is shown, modal and active. The
-// window is closed with reject() afterwards unless the scenario closed it.
-// True when the scenario ran to its end without a failed check.
-inline bool runWhileOpen(QDialog* window, const std::function<void()>& open,
-                         const std::function<void()>& scenario) {
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!window->isVisible() || QApplication::activeModalWidget() != window) {
-            return; // not up yet, or a message box shown on the way
-        }
-        poll.stop();
-        [&] {
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            scenario();
-            ran = !QTest::currentTestFailed();
-        }();
-        if (window->isVisible()) {
-            window->reject();
-        }
-    });
-    poll.start();
-    open();
-    poll.stop();
-    return ran && !window->isVisible();
 }
 
 // What a harness builds besides the main window.
@@ -206,7 +175,7 @@ struct MainWindowHarness {
     }
 
     // Opens `window` with the menu item or button `opener` and runs `scenario`
-    // while it is up (see runWhileOpen); the main window is active afterwards.
+    // while it is up (runWhileOpen); the main window is active afterwards.
     bool whileOpen(QDialog* window, const char* opener, const std::function<void()>& scenario) {
         const bool ran = runWhileOpen(
             window, [this, opener] { use(opener); }, scenario);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 namespace poolwise {
 namespace {
@@ -150,14 +149,15 @@ void AboutTest::isBlackWithABlueGroupAndTheLogo() {
 
 void AboutTest::escapeDoesNotCloseIt() {
     TForm3 box;
-    bool stillOpen = false;
-    QTimer::singleShot(0, &box, [&box, &stillOpen] {
-        QTest::keyClick(box.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
-        stillOpen = box.isVisible();
-        box.Button1Click();
-    });
-    const int result = box.exec();
-    QVERIFY(stillOpen);
+    int result = -1;
+    QVERIFY(testing::runWhileOpen(
+        &box, [&box, &result] { result = box.exec(); },
+        [&box] {
+            QTest::keyClick(box.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
+            QVERIFY(box.isVisible());
+            box.Button1Click();
+            QVERIFY(!box.isVisible());
+        }));
     QCOMPARE(result, int(QDialog::Rejected));
 }
 
