@@ -81,7 +81,7 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::setOtherWindows(TForm2* simulation, TForm3* about, TForm4* draw) {
+void TForm1::setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw) {
     simulation_ = simulation;
     about_ = about;
     draw_ = draw;

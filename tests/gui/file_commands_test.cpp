@@ -1,12 +1,7 @@
 // The file commands on the real main window: files really written and read
 // through the window's own (non-native) file dialogs.
 
-// ModalAnswerer.h needs QPushButton complete (it picks between a box's
-// QAbstractButton and QPushButton).
-#include <QPushButton>
-
-#include "ModalAnswerer.h"
-#include "app/Main.h"
+#include "MainWindowHarness.h"
 #include "syndicate/SyndicateFile.h"
 
 #include <QComboBox>
@@ -134,57 +129,29 @@ private slots:
     void quitWithoutChangesEnds();
 
 private:
-    template <typename T> T* child(const char* name) {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    void click(const char* button) {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
-    // Adds a member through the window and gives it a name and numbers.
-    void enterMember(const QString& name, const std::array<int, 6>& numbers);
+    // Ann with 1 to 6, added through the window: the syndicate is then changed.
+    void addAnn();
     // True once the program has been asked to end.
     bool programAskedToEnd();
 
-    std::unique_ptr<MainState> state_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindowHarness> w_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void FileCommandsTest::init() {
-    state_ = std::make_unique<MainState>();
-    window_ = std::make_unique<TForm1>(*state_);
+    w_ = std::make_unique<MainWindowHarness>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void FileCommandsTest::cleanup() {
-    window_.reset();
-    state_.reset();
+    w_.reset();
     dir_.reset();
 }
 
-void FileCommandsTest::enterMember(const QString& name, const std::array<int, 6>& numbers) {
-    click("Button4"); // Add
-    for (std::size_t box = 0; box < numbers.size(); ++box) {
-        const QByteArray boxName = "ComboBox" + QByteArray::number(static_cast<int>(box) + 1);
-        auto* combo = child<QComboBox>(boxName.constData());
-        combo->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(combo->hasFocus());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), QString::number(numbers[box]));
-    }
-    auto* edit = child<QLineEdit>("Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton); // leaving the box stores its numbers
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    click("Button1"); // Rename
-    QCOMPARE(state_->Dirty, 1);
+void FileCommandsTest::addAnn() {
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    QCOMPARE(w_->state.Dirty, 1);
 }
 
 bool FileCommandsTest::programAskedToEnd() {
@@ -196,26 +163,26 @@ bool FileCommandsTest::programAskedToEnd() {
 }
 
 void FileCommandsTest::saveWritesTheFileAndNamesIt() {
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
     FileDialogAnswerer dialogs;
     dialogs.choose(dir_->filePath(QStringLiteral("ann"))); // the dialog adds ".pwdf"
-    click("Button3");
+    w_->click("Button3");
     const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
     const QByteArray written = readAll(path);
     QCOMPARE(written.size(), 1248);
     QCOMPARE(written, annFile());
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::saveDialogRemembersFilterAndName() {
     const QStringList filters{QStringLiteral("Poolwise Files (*.pwdf)"),
                               QStringLiteral("All Files (*)")};
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -230,11 +197,11 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
         dialog->setDirectory(dir_->path()); // the user goes to the folder and types a name
     });
     dialogs.choose(QStringLiteral("first.pwdf"));
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(firstFilter, filters[0]);
     QVERIFY(QFile::exists(first));
 
-    state_->Dirty = 1;
+    w_->state.Dirty = 1;
     QString offeredName;
     QString offeredFilter;
     dialogs.whileShown([&](QFileDialog* dialog) {
@@ -242,10 +209,10 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
         offeredFilter = dialog->selectedNameFilter();
     });
     dialogs.cancel();
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(offeredName, first);
     QCOMPARE(offeredFilter, filters[1]);
-    QCOMPARE(state_->SaveCancelled, 1);
+    QCOMPARE(w_->state.SaveCancelled, 1);
 }
 
 void FileCommandsTest::readOnlyFileLoads() {
@@ -260,15 +227,15 @@ void FileCommandsTest::readOnlyFileLoads() {
     ModalAnswerer messages;
     FileDialogAnswerer dialogs;
     dialogs.choose(path);
-    click("Button2");
+    w_->click("Button2");
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("OpenDialog1")});
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
-    QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("7"));
-    QCOMPARE(child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
-    QCOMPARE(state_->MemberCount, 3);
-    QCOMPARE(state_->MemberNumbers, table);
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("7"));
+    QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(w_->state.MemberCount, 3);
+    QCOMPARE(w_->state.MemberNumbers, table);
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFile_data() {
@@ -305,18 +272,18 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
     const QDir folder = QFileInfo(path).dir();
     const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
 
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QString caption = window_->windowTitle();
+    const QString caption = w_->form->windowTitle();
     ModalAnswerer messages;
     if (oldFile) {
         messages.answer(QMessageBox::Yes); // the dialog's own "replace it?"
     }
     FileDialogAnswerer dialogs;
     dialogs.choose(path);
-    click("Button3");
+    w_->click("Button3");
     QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -328,8 +295,8 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
     QCOMPARE(error.title, QStringLiteral("Error"));
     QCOMPARE(error.text, QStringLiteral("There was an unforseen problem saving the file."));
     QCOMPARE(error.icon, QMessageBox::Warning);
-    QCOMPARE(state_->Dirty, 1);
-    QCOMPARE(window_->windowTitle(), caption);
+    QCOMPARE(w_->state.Dirty, 1);
+    QCOMPARE(w_->form->windowTitle(), caption);
     if (oldFile) {
         QCOMPARE(readAll(path), old);
     } else {
@@ -339,7 +306,7 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
 }
 
 void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -347,20 +314,20 @@ void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
     messages.answer(QMessageBox::Yes);
     FileDialogAnswerer dialogs;
     dialogs.cancel();
-    click("Button6");
+    w_->click("Button6");
     QVERIFY(!programAskedToEnd());
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.seen().front().text,
              QStringLiteral("The file has not been saved since the last change.\n\n"
                             "Save data bafore quitting?"));
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
-    QCOMPARE(state_->Dirty, 1);
-    QVERIFY(window_->isVisible());
+    QCOMPARE(w_->state.Dirty, 1);
+    QVERIFY(w_->form->isVisible());
 }
 
 void FileCommandsTest::quitWithoutChangesEnds() {
     ModalAnswerer messages;
-    click("Button6");
+    w_->click("Button6");
     QVERIFY(programAskedToEnd());
     QCOMPARE(messages.count(), 0);
 }
