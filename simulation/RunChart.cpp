@@ -84,7 +84,7 @@ RunChartWindow::RunChartWindow(const RunRecord& run, QWidget* parent) : QDialog(
     auto* poundsAxis = new QValueAxis(chart);
     poundsAxis->setObjectName(QStringLiteral("PoundsAxis"));
     poundsAxis->setTitleText(QStringLiteral("Pounds (£)"));
-    poundsAxis->setLabelFormat(QStringLiteral("£%.0f"));
+    poundsAxis->setLabelFormat(QStringLiteral("%.0f"));
     qreal top = 1;
     for (const QList<QPointF>* points : {&won, &spent, &should}) {
         if (!points->isEmpty()) {
