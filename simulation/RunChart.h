@@ -14,7 +14,7 @@ namespace poolwise {
 class RunChartWindow : public QDialog {
     Q_OBJECT
 public:
-    RunChartWindow(const RunRecord& run, QWidget* parent = nullptr);
+    explicit RunChartWindow(const RunRecord& run, QWidget* parent = nullptr);
 
     // "A run of 52 weeks for 30 members"
     static QString titleFor(const RunRecord& run);
