@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -210,6 +211,8 @@ void TForm1::buildMenu() {
     New1 = addItem(f1, "New1", QStringLiteral("&New"));
     Open1 = addItem(f1, "Open1", QStringLiteral("&Open"));
     Save1 = addItem(f1, "Save1", QStringLiteral("&Save"));
+    PrintSyndicate1 = addItem(f1, "PrintSyndicate1", QStringLiteral("&Print Syndicate…"));
+    PrintSyndicate1->setShortcut(QKeySequence::Print);
     f1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = addItem(f1, "Exit1", QStringLiteral("&Exit"));
 
@@ -278,6 +281,7 @@ void TForm1::bindEvents() {
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(PrintSyndicate1, &QAction::triggered, this, &TForm1::PrintSyndicate1Click);
     connect(AddEntry1, &QAction::triggered, this, &TForm1::AddEntry1Click);
     connect(DeleteEntry1, &QAction::triggered, this, &TForm1::DeleteEntry1Click);
     connect(Rename1, &QAction::triggered, this, &TForm1::Rename1Click);
@@ -378,6 +382,9 @@ void TForm1::Contents1Click() {
 }
 void TForm1::About1Click() {
     handle([this] { logic_.OpenAbout(); });
+}
+void TForm1::PrintSyndicate1Click() {
+    handle([this] { logic_.RunGuarded(MainLogic::Command::Print); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

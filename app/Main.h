@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTabBar;
 
@@ -65,6 +66,10 @@ public:
     void RunRandomLottery1Click();
     void Contents1Click();
     void About1Click();
+    void PrintSyndicate1Click();
+
+    // The printer File > Print Syndicate prints on; the print dialog sets it up.
+    QPrinter& printer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +113,7 @@ private:
     void showDrawWindow() override;
     void showSimulationWindow() override;
     void postQuit() override;
+    void printSyndicate(const SyndicateSheet& sheet) override;
 
     MainState& state_;
     MainLogic logic_;
@@ -143,6 +149,7 @@ private:
     QAction* New1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* PrintSyndicate1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* ThisWeeksnumbers1 = nullptr;
     QAction* AddEntry1 = nullptr;
@@ -151,6 +158,7 @@ private:
     QAction* RunRandomLottery1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace poolwise

@@ -104,16 +104,28 @@ void DrawWindowLogic::Button2Click() {
     }
 
     ui_.clearResults();
+    CheckedDraw checked;
+    for (std::size_t i = 0; i < NumbersPerLine; ++i) {
+        checked.drawn[i] = draw.Drawn[i] + 1;
+    }
+    checked.bonus = draw.Bonus + 1;
     const int members = std::clamp(main_.MemberCount, 0, MaxMembers);
     for (int member = 0; member < members; ++member) {
         const auto m = static_cast<std::size_t>(member);
         const std::optional<Tier> tier = tierFor(main_.MemberNumbers[m], draw);
+        CheckedDraw::Member& kept = checked.members.emplace_back();
+        kept.name = cp1252::toUtf8(main_.MemberNames[m]);
+        for (std::size_t i = 0; i < NumbersPerLine; ++i) {
+            kept.numbers[i] = main_.MemberNumbers[m][i] + 1;
+        }
         if (!tier) {
             continue;
         }
         const std::uint32_t prize = draw.Payout[*tier];
+        kept.tier = static_cast<int>(*tier);
+        kept.prize = prize;
         lottery_.TotalWinnings += prize;
-        const std::string line = lineFor(*tier, cp1252::toUtf8(main_.MemberNames[m]), prize);
+        const std::string line = lineFor(*tier, kept.name, prize);
         if (*tier == FiveAndBonus || *tier == Six) {
             ui_.showMessage({"Check this weeks payouts", "This is possibly a big win!",
                              MessageIcon::Warning, MessageButtons::Ok});
@@ -121,6 +133,7 @@ void DrawWindowLogic::Button2Click() {
         ui_.appendResult(line);
     }
     ui_.setTotalText(TotalWinningsText(lottery_.TotalWinnings));
+    checked_ = std::move(checked);
 }
 
 } // namespace poolwise

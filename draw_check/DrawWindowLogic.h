@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace poolwise {
 
@@ -24,6 +26,20 @@ struct DrawEntryState {
     std::int32_t DrawSkipCheckOnce = 0;
 };
 
+// The last draw the check accepted, as its results stay on show: what the
+// window's copy, save and print take.
+struct CheckedDraw {
+    struct Member {
+        std::string name;  // UTF-8
+        NumberRow numbers; // the numbers themselves, 1..49
+        int tier = -1;     // 0..4, -1 for fewer than three matches
+        std::uint32_t prize = 0;
+    };
+    NumberRow drawn{}; // the numbers themselves, 1..49
+    std::int32_t bonus = 0;
+    std::vector<Member> members;
+};
+
 class DrawWindowLogic {
 public:
     DrawWindowLogic(MainState& main, LotteryState& lottery, DrawControls& controls)
@@ -37,6 +53,9 @@ public:
     void Button1Click();    // Cancel
     void Button2Click();    // Check Syndicate
     void Button3Click();    // Help
+
+    // The check on show; empty until a check has passed.
+    const std::optional<CheckedDraw>& lastCheck() const { return checked_; }
 
     int CheckDrawEntries();
     void FocusBadDrawEntry();
@@ -56,6 +75,7 @@ private:
     LotteryState& lottery_;
     DrawControls& ui_;
     DrawEntryState entry_;
+    std::optional<CheckedDraw> checked_;
 };
 
 // The total label's text for a week's winnings in pounds.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 
@@ -90,6 +91,7 @@ void TForm4::buildControls() {
     ListBox1->setUniformItemSizes(true);
 
     Label2 = makeLabel(this, "Label2", QStringLiteral("Total winnings N/A"), {16, 252});
+    buildResultsMenu();
 }
 
 void TForm4::setTabOrder() {
@@ -125,6 +127,7 @@ void TForm4::Button1Click() {
 }
 void TForm4::Button2Click() {
     handle([this] { logic_.Button2Click(); });
+    updateResultsMenu();
 }
 void TForm4::Button3Click() {
     handle([this] { logic_.Button3Click(); });

@@ -8,8 +8,11 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
+class QAction;
 class QGroupBox;
+class QPrinter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -34,11 +37,22 @@ public:
     void Button2Click();
     void Button3Click();
 
+    // The results list's context menu, offered once a check has passed.
+    void CopyResults();
+    void SaveResults();
+    void PrintResults();
+
+    // The printer the window prints on; the print dialog sets it up.
+    QPrinter& printer();
+
 private:
     void buildControls();
     void setTabOrder();
     void bindEvents();
     template <typename Handler> void handle(Handler&& handler);
+    void buildResultsMenu();
+    void updateResultsMenu();
+    std::string resultsText() const;
 
     // DrawControls
     std::string boxText(int box) const override;
@@ -66,6 +80,10 @@ private:
     QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QLabel* Label2 = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace poolwise

@@ -132,6 +132,7 @@ void TForm2::buildControls() {
     results_->setObjectName(QStringLiteral("ListBox1Lines"));
     ListBox1->setModel(results_);
     Label6->setBuddy(ListBox1);
+    buildResultsMenu();
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -237,9 +238,11 @@ void TForm2::changed() {
 }
 void TForm2::Button1Click() {
     handle([this] { logic_.Button1Click(); });
+    updateResultsMenu();
 }
 void TForm2::Button2Click() {
     handle([this] { logic_.Button2Click(); });
+    updateResultsMenu();
 }
 void TForm2::Button3Click() {
     handle([this] { logic_.Button3Click(); });
@@ -290,6 +293,10 @@ void TForm2::setTotalLabel(int label, const std::string& text) {
     shown->setText(fromUtf8(text));
     shown->adjustSize();
     placeTotalLabel(static_cast<std::size_t>(label));
+}
+
+void TForm2::setTotalTip(int label, const std::string& text) {
+    totals_[static_cast<std::size_t>(label)]->setToolTip(fromUtf8(text));
 }
 
 MessageAnswer TForm2::showMessage(const Message& message) {

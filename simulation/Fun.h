@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,11 @@ public:
     // Closing the window from the window manager is Cancel.
     void reject() override;
 
+    // The results list's context menu, offered after a run.
+    void ChartOfThisRun();
+    void CopyResults();
+    void SaveResults();
+
 protected:
     void changeEvent(QEvent* event) override;
     // The window has no cancel button: Escape closes nothing.
@@ -52,6 +58,9 @@ private:
     void setTabOrder();
     void bindEvents();
     template <typename Handler> void handle(Handler&& handler);
+    void buildResultsMenu();
+    void updateResultsMenu();
+    std::string resultsText() const;
 
     // SimulationControls
     std::string editText(int edit) const override;
@@ -59,6 +68,7 @@ private:
     void showResultLines(const ResultLines& lines) override;
     void clearResultLines() override;
     void setTotalLabel(int label, const std::string& text) override;
+    void setTotalTip(int label, const std::string& text) override;
     MessageAnswer showMessage(const Message& message) override;
     void showApplicationError(const std::string& text) override;
     void showHelpTopic(int topic) override;
@@ -80,6 +90,9 @@ private:
     QStringListModel* results_ = nullptr;
     QFrame* Panel1 = nullptr;
     std::array<QLabel*, TotalLabels> totals_{}; // Label8..Label13
+    QAction* chartAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
 };
 
 } // namespace poolwise

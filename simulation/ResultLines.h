@@ -12,11 +12,15 @@
 namespace poolwise {
 
 struct ResultLines {
+    static constexpr int TiersPerMember = 5;
     std::vector<std::string> texts;   // UTF-8, index member * 5 + tier
     std::vector<std::uint16_t> order; // one entry per list line, an index into texts
 
     std::size_t size() const { return order.size(); }
     std::string_view line(std::size_t i) const { return texts[order[i]]; }
+    // The member (0-based) and the prize tier of line i.
+    int member(std::size_t i) const { return order[i] / TiersPerMember; }
+    int tier(std::size_t i) const { return order[i] % TiersPerMember; }
     void clear() {
         texts.clear();
         order.clear();

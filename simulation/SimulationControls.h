@@ -26,6 +26,8 @@ public:
     virtual void showResultLines(const ResultLines& lines) = 0;
     virtual void clearResultLines() = 0;
     virtual void setTotalLabel(int label, const std::string& text) = 0;
+    // A label's tooltip: the odds and what a run should have seen.
+    virtual void setTotalTip(int /*label*/, const std::string& /*text*/) {}
 
     virtual MessageAnswer showMessage(const Message& message) = 0;
     // The application's error box: the text, a full stop, the application's title.

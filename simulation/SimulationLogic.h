@@ -3,6 +3,7 @@
 // the window's controls. Each handler of the window forwards to one of these.
 
 #include "simulation/ResultLines.h"
+#include "simulation/RunRecord.h"
 #include "simulation/SimRandom.h"
 #include "simulation/SimulationControls.h"
 #include "syndicate/SharedState.h"
@@ -57,12 +58,21 @@ public:
 
     SimRandom& random() { return random_; }
 
+    // The run whose results are on show; null before a run and after Cancel.
+    const RunRecord* shownRun() const { return runShown_ ? &run_ : nullptr; }
+    const ResultLines& shownLines() const { return lines_; }
+
 private:
+    // The totals' tooltips: the odds, and after a run what it should have seen.
+    void showTips();
+
     LotteryState& lottery_;
     MainState& main_;
     SimulationControls& ui_;
     SimRandom random_;
     ResultLines lines_; // kept between runs so that its storage is reused
+    RunRecord run_;
+    bool runShown_ = false;
 };
 
 } // namespace poolwise

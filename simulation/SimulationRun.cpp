@@ -106,10 +106,14 @@ void buildTexts(const LotteryState& lottery, const MainState& main, int members,
 
 } // namespace
 
-void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines) {
+void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
+              std::vector<std::uint64_t>* weekWinnings) {
     const int members = std::clamp(main.MemberCount, 0, NumberRows);
     const std::int32_t weeks = lottery.Record.Weeks;
     lines.order.clear();
+    if (weekWinnings) {
+        weekWinnings->clear();
+    }
     if (members == 0 || weeks <= 0) {
         return;
     }
@@ -132,7 +136,11 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
     std::uint64_t beforeLastDraw = random.state();
     const auto keepNothing = [](std::size_t, std::uint32_t) {};
 
+    if (weekWinnings) {
+        weekWinnings->reserve(static_cast<std::size_t>(weeks));
+    }
     for (std::int32_t w = 0; w < weeks; ++w) {
+        const std::uint64_t beforeWeek = total;
         for (int j = 0; j < members; ++j) {
             beforeLastDraw = generator.state();
             const DrawnMasks draw = DrawWith(generator, keepNothing);
@@ -148,6 +156,9 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
             total += record.Payout[t];
             ++tally[t];
             lines.order.push_back(static_cast<std::uint16_t>(j * PrizeTiers + tier));
+        }
+        if (weekWinnings) {
+            weekWinnings->push_back(total - beforeWeek);
         }
     }
 

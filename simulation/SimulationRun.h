@@ -8,6 +8,7 @@
 #include "syndicate/SharedState.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace poolwise {
 
@@ -23,7 +24,9 @@ inline constexpr const char* TierLineFormats[PrizeTiers] = {
 // Plays `Weeks` weeks for the first `MemberCount` members: adds into
 // `MatchTally` and `TotalWinnings`, leaves the run's last draw in `Drawn` and
 // `Bonus`, and replaces `lines` with the run's lines in order (week by week,
-// members in order within a week).
-void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines);
+// members in order within a week). When `weekWinnings` is given it is
+// replaced by what each week won, one entry per week.
+void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
+              std::vector<std::uint64_t>* weekWinnings = nullptr);
 
 } // namespace poolwise

@@ -58,6 +58,9 @@ void MainLogic::runCommand(Command command) {
     case Command::Rename:
         Rename();
         break;
+    case Command::Print:
+        PrintSyndicate();
+        break;
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "syndicate/Message.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace poolwise {
 
@@ -19,6 +21,12 @@ enum class ReadOutcome { Ok, CannotOpen };
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::CannotOpen;
     std::string bytes;
+};
+
+// The syndicate as a printed sheet shows it, members in tab order.
+struct SyndicateSheet {
+    std::vector<std::string> names;                 // UTF-8
+    std::vector<std::vector<std::int32_t>> numbers; // six each, the numbers themselves
 };
 
 class MainControls {
@@ -68,6 +76,8 @@ public:
     virtual void showDrawWindow() = 0;       // modal, centred
     virtual void showSimulationWindow() = 0; // modal, centred
     virtual void postQuit() = 0;             // ends the event loop with exit code 0
+    // Prints the sheet through the desktop's print dialog.
+    virtual void printSyndicate(const SyndicateSheet& /*sheet*/) {}
 };
 
 } // namespace poolwise

@@ -39,9 +39,10 @@ public:
     void Load();
     void Save();
     void Quit();
+    void PrintSyndicate(); // the members and their numbers on one sheet
 
     // Command routing: the guarded menu commands, the openers, help.
-    enum class Command { New, Load, Save, Quit, Add, Delete, Rename };
+    enum class Command { New, Load, Save, Quit, Add, Delete, Rename, Print };
     void RunGuarded(Command command);
     enum class Window { Draw, Simulation };
     void OpenWindow(Window window);

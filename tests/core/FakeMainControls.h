@@ -57,6 +57,7 @@ public:
     int drawShown = 0;
     int simulationShown = 0;
     int quitPosted = 0;
+    std::vector<SyndicateSheet> printed;
     std::function<void()> whileWindowShown;
 
     // Helpers for tests.
@@ -189,6 +190,7 @@ public:
             whileWindowShown();
         }
     }
+    void printSyndicate(const SyndicateSheet& sheet) override { printed.push_back(sheet); }
     void postQuit() override { ++quitPosted; }
 };
 

@@ -18,6 +18,7 @@ public:
     std::array<std::string, TotalLabels> labels{StartTotalLabels[0], StartTotalLabels[1],
                                                 StartTotalLabels[2], StartTotalLabels[3],
                                                 StartTotalLabels[4], StartTotalLabels[5]};
+    std::array<std::string, TotalLabels> tips{};
     std::vector<Message> messages;
     std::vector<std::string> errors; // the application error box, without its full stop
     std::vector<int> helpTopics;
@@ -38,6 +39,9 @@ public:
     void clearResultLines() override { lines.clear(); }
     void setTotalLabel(int label, const std::string& text) override {
         labels.at(static_cast<std::size_t>(label)) = text;
+    }
+    void setTotalTip(int label, const std::string& text) override {
+        tips.at(static_cast<std::size_t>(label)) = text;
     }
     MessageAnswer showMessage(const Message& message) override {
         messages.push_back(message);

@@ -317,7 +317,7 @@ void HelpTest::linksStylesAndPicturesComeFromTheHelpFile() {
             QVERIFY2(!picture.isNull(), qPrintable(page + QLatin1Char(' ') + image));
         }
     }
-    QCOMPARE(visited.size(), 6);
+    QCOMPARE(visited.size(), 9); // six pages, and the odds, the chart, copying and printing
 }
 
 void HelpTest::keyboardFollowsALinkAndBackReturns() {

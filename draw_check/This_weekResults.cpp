@@ -1,0 +1,118 @@
+// The draw window's results list, taken further: copied, saved or printed
+// with the week's draw and every member's line.
+
+#include "draw_check/This_week.h"
+#include "syndicate/ResultsExport.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PrintSheet.h"
+#include "widgets/QtText.h"
+#include "widgets/ResultsOut.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+
+namespace poolwise {
+namespace {
+
+QString numbersText(const NumberRow& numbers) {
+    QStringList texts;
+    for (std::int32_t n : numbers) {
+        texts << QString::number(n);
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TForm4::buildResultsMenu() {
+    copyAction_ = new QAction(QStringLiteral("Copy"), ListBox1);
+    copyAction_->setObjectName(QStringLiteral("CopyResults1"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    saveAction_ = new QAction(QStringLiteral("Save As…"), ListBox1);
+    saveAction_->setObjectName(QStringLiteral("SaveResults1"));
+    printAction_ = new QAction(QStringLiteral("Print Results…"), ListBox1);
+    printAction_->setObjectName(QStringLiteral("PrintResults1"));
+    ListBox1->addActions({copyAction_, saveAction_, printAction_});
+    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copyAction_, &QAction::triggered, this, &TForm4::CopyResults);
+    connect(saveAction_, &QAction::triggered, this, &TForm4::SaveResults);
+    connect(printAction_, &QAction::triggered, this, &TForm4::PrintResults);
+    updateResultsMenu();
+}
+
+void TForm4::updateResultsMenu() {
+    const bool shown = logic_.lastCheck().has_value();
+    for (QAction* action : {copyAction_, saveAction_, printAction_}) {
+        action->setEnabled(shown);
+    }
+}
+
+QPrinter& TForm4::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+std::string TForm4::resultsText() const {
+    std::vector<std::string> lines;
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        lines.push_back(toUtf8(ListBox1->item(row)->text()));
+    }
+    return ResultsText(lines, toUtf8(Label2->text()));
+}
+
+void TForm4::CopyResults() {
+    RunHandler(this, [this] {
+        if (logic_.lastCheck()) {
+            CopyResultsText(resultsText());
+        }
+    });
+}
+
+void TForm4::SaveResults() {
+    RunHandler(this, [this] {
+        if (!logic_.lastCheck()) {
+            return;
+        }
+        std::vector<ResultRow> rows;
+        for (const CheckedDraw::Member& member : logic_.lastCheck()->members) {
+            if (member.tier >= 0) {
+                rows.push_back({member.name, member.tier, member.prize});
+            }
+        }
+        SaveResultsAs(this, QStringLiteral("This week's draw.txt"), resultsText(),
+                      ResultsCsv(rows));
+    });
+}
+
+void TForm4::PrintResults() {
+    RunHandler(this, [this] {
+        if (!logic_.lastCheck()) {
+            return;
+        }
+        const CheckedDraw& checked = *logic_.lastCheck();
+        PrintedSheet sheet;
+        sheet.title = QStringLiteral("This week's draw");
+        sheet.heading << QStringLiteral("Numbers drawn: %1    Bonus: %2")
+                             .arg(numbersText(checked.drawn))
+                             .arg(checked.bonus)
+                      << QStringLiteral("Printed %1").arg(PrintedDate());
+        sheet.columns << QStringLiteral("Member") << QStringLiteral("Numbers")
+                      << QStringLiteral("Result") << QStringLiteral("Prize");
+        for (const CheckedDraw::Member& member : checked.members) {
+            const bool won = member.tier >= 0;
+            sheet.rows << QStringList{fromUtf8(member.name), numbersText(member.numbers),
+                                      won ? QString::fromUtf8(ResultTierNames[member.tier])
+                                          : QStringLiteral("-"),
+                                      won ? QStringLiteral("£%1").arg(member.prize) : QString()};
+        }
+        sheet.footing << Label2->text();
+        PrintSheet(this, printer(), sheet);
+    });
+}
+
+} // namespace poolwise

@@ -1,0 +1,93 @@
+// The simulation window's results list, taken further: the run as a chart,
+// and its lines copied or saved.
+
+#include "simulation/Fun.h"
+#include "simulation/RunChart.h"
+#include "syndicate/ResultsExport.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/QtText.h"
+#include "widgets/ResultsOut.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
+
+namespace poolwise {
+
+void TForm2::buildResultsMenu() {
+    chartAction_ = new QAction(QStringLiteral("Chart of This Run…"), ListBox1);
+    chartAction_->setObjectName(QStringLiteral("ChartOfThisRun1"));
+    copyAction_ = new QAction(QStringLiteral("Copy"), ListBox1);
+    copyAction_->setObjectName(QStringLiteral("CopyResults1"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    saveAction_ = new QAction(QStringLiteral("Save As…"), ListBox1);
+    saveAction_->setObjectName(QStringLiteral("SaveResults1"));
+    ListBox1->addActions({chartAction_, copyAction_, saveAction_});
+    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(chartAction_, &QAction::triggered, this, &TForm2::ChartOfThisRun);
+    connect(copyAction_, &QAction::triggered, this, &TForm2::CopyResults);
+    connect(saveAction_, &QAction::triggered, this, &TForm2::SaveResults);
+    updateResultsMenu();
+}
+
+// Offered only while a run's results are on show.
+void TForm2::updateResultsMenu() {
+    const RunRecord* run = logic_.shownRun();
+    chartAction_->setEnabled(run && run->lines() > 0);
+    copyAction_->setEnabled(run != nullptr);
+    saveAction_->setEnabled(run != nullptr);
+}
+
+std::string TForm2::resultsText() const {
+    std::vector<std::string> lines;
+    const QStringList shown = results_->stringList();
+    lines.reserve(static_cast<std::size_t>(shown.size()));
+    for (const QString& line : shown) {
+        lines.push_back(toUtf8(line));
+    }
+    return ResultsText(lines, toUtf8(totals_[0]->text()));
+}
+
+void TForm2::ChartOfThisRun() {
+    RunHandler(this, [this] {
+        const RunRecord* run = logic_.shownRun();
+        if (!run || run->lines() <= 0) {
+            return;
+        }
+        RunChartWindow chart(*run, this);
+        chart.exec();
+    });
+}
+
+void TForm2::CopyResults() {
+    RunHandler(this, [this] {
+        if (logic_.shownRun()) {
+            CopyResultsText(resultsText());
+        }
+    });
+}
+
+void TForm2::SaveResults() {
+    RunHandler(this, [this] {
+        const RunRecord* run = logic_.shownRun();
+        if (!run) {
+            return;
+        }
+        const ResultLines& lines = logic_.shownLines();
+        std::vector<ResultRow> rows;
+        rows.reserve(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto member = static_cast<std::size_t>(lines.member(i));
+            const int tier = lines.tier(i);
+            // Prizes are shown as signed decimals, as in the list.
+            rows.push_back(
+                {member < run->names.size() ? run->names[member] : std::string(), tier,
+                 static_cast<std::int32_t>(run->payout[static_cast<std::size_t>(tier)])});
+        }
+        SaveResultsAs(this, QStringLiteral("Imaginary Lotto.txt"), resultsText(), ResultsCsv(rows));
+    });
+}
+
+} // namespace poolwise

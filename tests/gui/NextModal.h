@@ -1,0 +1,31 @@
+#pragma once
+// Acts on the next modal window of a given type as soon as it shows: a file
+// dialog to fill in, a print dialog to accept, a chart to look at.
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace poolwise::testing {
+
+// Runs `action` once on the next visible modal widget of type T. The action
+// must close the window (accept or reject). Delete the timer returned to stop
+// waiting for a window that must not come.
+template <typename T> QPointer<QTimer> onNextModal(std::function<void(T*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action = std::move(action)] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        action(window);
+    });
+    timer->start();
+    return timer;
+}
+
+} // namespace poolwise::testing

@@ -1,0 +1,94 @@
+#include "widgets/ResultsOut.h"
+
+#include "widgets/QtText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace poolwise {
+namespace {
+
+const QString TextFilter = QStringLiteral("Text files (*.txt)");
+const QString CsvFilter = QStringLiteral("Comma-separated values (*.csv)");
+
+// Where the next Save As starts: the folder chosen last, else the documents folder.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir()) {
+        return lastFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+bool isCsv(const QString& path) {
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void CopyResultsText(const std::string& text) {
+    QApplication::clipboard()->setText(fromUtf8(text));
+}
+
+QString WriteWholeFile(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+bool SaveResultsAs(QWidget* owner, const QString& suggestedName, const std::string& text,
+                   const std::string& csv) {
+    QFileDialog dialog(owner, QStringLiteral("Save Results As"));
+    dialog.setObjectName(QStringLiteral("SaveResultsDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({TextFilter, CsvFilter});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // A name typed without an ending takes the ending of the chosen type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f == CsvFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
+    });
+    dialog.setDirectory(startFolder());
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder() = QFileInfo(path).absolutePath();
+
+    const QString reason = WriteWholeFile(path, isCsv(path) ? csv : text);
+    if (reason.isEmpty()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Results As"),
+                    QStringLiteral("The results could not be saved."), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QDir::toNativeSeparators(path) + QStringLiteral("\n") + reason);
+    box.exec();
+    return false;
+}
+
+} // namespace poolwise
