@@ -4,7 +4,10 @@
 
 #include "syndicate/MainControls.h"
 #include "syndicate/SharedState.h"
+#include "syndicate/SyndicateFile.h"
+#include "syndicate/SyndicateStore.h"
 
+#include <optional>
 #include <string>
 
 namespace poolwise {
@@ -19,7 +22,8 @@ inline constexpr const char* UntitledCaption = "Poolwise - Untitled";
 
 class MainLogic {
 public:
-    MainLogic(MainState& state, MainControls& controls) : s_(state), ui_(controls) {}
+    MainLogic(MainState& state, MainControls& controls, SyndicateStore& store)
+        : s_(state), ui_(controls), store_(store) {}
 
     // Shared state helpers.
     void SnapshotMembers();
@@ -61,8 +65,16 @@ private:
     void runCommand(Command command);
     void commitEntryValuesToShownMember(int shownMember);
 
+    // The steps of the file commands.
+    enum class SaveFirst { NoChanges, Declined, Cancelled, Saved, NotSaved, SaveDialogCancelled };
+    SaveFirst askToSaveFirst(const Message& question);
+    std::optional<std::string> chooseFileToOpen();
+    std::optional<Syndicate> readChosenFile(const std::string& path);
+    void showLoaded(const std::string& path, const Syndicate& loaded);
+
     MainState& s_;
     MainControls& ui_;
+    SyndicateStore& store_;
 };
 
 } // namespace poolwise

@@ -2,6 +2,7 @@
 // A main window's logic over fake controls, with helpers to set up members.
 
 #include "FakeMainControls.h"
+#include "FakeSyndicateStore.h"
 #include "syndicate/MainLogic.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ class MainFixture : public ::testing::Test {
 protected:
     MainState state;
     FakeMainControls ui;
-    MainLogic logic{state, ui};
+    FakeSyndicateStore store;
+    MainLogic logic{state, ui, store};
 
     // Members with the given names, each row holding distinct numbers, member 0 selected and shown.
     void givenMembers(std::initializer_list<std::string> names) {

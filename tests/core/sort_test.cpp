@@ -1,4 +1,5 @@
 #include "FakeMainControls.h"
+#include "FakeSyndicateStore.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/SurnameSort.h"
 
@@ -67,7 +68,8 @@ NumberRow rowOf(int member) {
 struct MainFixture : ::testing::Test {
     MainState state;
     testing::FakeMainControls ui;
-    MainLogic logic{state, ui};
+    testing::FakeSyndicateStore store;
+    MainLogic logic{state, ui, store};
 
     void members(const std::vector<std::string>& names) {
         ui.tabs = names;
