@@ -58,7 +58,7 @@ QStringList DialogNameFilters(const char* pairs) {
 
 } // namespace
 
-TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
+TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this, store_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(UntitledCaption));
     buildControls();

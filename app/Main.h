@@ -3,6 +3,7 @@
 // the File, Help and edit buttons, and the menu bar. Every event goes to one
 // handler, and every handler to the logic.
 
+#include "app/SyndicateStoreQt.h"
 #include "syndicate/MainControls.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/SharedState.h"
@@ -105,8 +106,6 @@ private:
     MessageAnswer showMessage(const Message& message) override;
     std::optional<std::string> askSavePath() override;
     std::optional<std::string> askOpenPath(const std::string& initialDir) override;
-    FileBytes readWholeFile(const std::string& path) override;
-    bool replaceFile(const std::string& path, const std::string& bytes) override;
     void showHelpTopic(int topic) override;
     void closeAllHelp() override;
     void showAboutBox() override;
@@ -116,6 +115,7 @@ private:
     void printSyndicate(const SyndicateSheet& sheet) override;
 
     MainState& state_;
+    SyndicateStoreQt store_;
     MainLogic logic_;
     ExitTracker* exits_ = nullptr;
     bool quitting_ = false;

@@ -13,11 +13,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -155,31 +153,6 @@ std::optional<std::string> TForm1::askSavePath() {
 std::optional<std::string> TForm1::askOpenPath(const std::string& initialDir) {
     return RunFileDialog(OpenDialog1,
                          initialDir.empty() ? QDir::currentPath() : fromUtf8(initialDir));
-}
-
-FileBytes TForm1::readWholeFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {ReadOutcome::CannotOpen, {}};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {ReadOutcome::CannotOpen, {}};
-    }
-    return {ReadOutcome::Ok, bytes.toStdString()};
-}
-
-bool TForm1::replaceFile(const std::string& path, const std::string& bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 void TForm1::showHelpTopic(int topic) {

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -18,6 +19,12 @@ std::optional<std::string> DataDirFromSettings(std::string_view text) {
         if (!rest.empty() && rest.back() == '\r') {
             rest.remove_suffix(1);
         }
+    }
+    // No file system holds such a directory; taking it would only cost the
+    // help window its time laying it out, or name another directory (the
+    // part before a NUL).
+    if (rest.size() >= PATH_MAX || rest.find('\0') != std::string_view::npos) {
+        return std::nullopt;
     }
     return std::string(rest);
 }

@@ -13,13 +13,15 @@ namespace poolwise {
 inline constexpr const char* SettingsFileName = "poolwise.ini";
 inline constexpr const char* HelpFileName = "poolwise.qch";
 
-// The data directory named by a settings text, or nothing when it holds no "=".
-// Only the line end (LF or CR LF) is removed.
+// The data directory named by a settings text, or nothing when it holds no
+// "=" or names what no file system could hold: a path of PATH_MAX bytes or
+// more, or one with a NUL. Only the line end (LF or CR LF) is removed.
 std::optional<std::string> DataDirFromSettings(std::string_view text);
 
 // Reads the settings file at `settingsPath` (empty: none found) into the
 // data and help paths, and makes the data directory the current directory.
-// A file that cannot be read, or holds no "=", leaves both paths empty.
+// A file that cannot be read, or names no data directory, leaves both paths
+// empty.
 void ReadSettings(MainState& state, const std::string& settingsPath);
 
 } // namespace poolwise

@@ -1,6 +1,7 @@
 #include "syndicate/Format.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/SyndicateFile.h"
+#include "syndicate/SyndicateStore.h"
 
 #include <filesystem>
 #include <system_error>
@@ -26,6 +27,8 @@ const Message NotSyndicateMessage{"Ouch!", "This is not a Poolwise file.", Messa
                                   MessageButtons::Ok};
 const Message CannotSaveMessage{"Error", "There was an unforseen problem saving the file.",
                                 MessageIcon::Warning, MessageButtons::Ok};
+// Beneath it, what the user needs to act: which file, and what the system said.
+constexpr const char* CannotSaveDetail = "File: %s\nReason: %s";
 
 } // namespace
 
@@ -67,59 +70,73 @@ void MainLogic::Save() {
         names.push_back(ui_.tabCaption(i));
     }
     // The old file is replaced only once every byte of the new one is written.
-    if (!ui_.replaceFile(*path, WriteSyndicateFile(names, s_.MemberNumbers))) {
-        ui_.showMessage(CannotSaveMessage);
+    const WriteResult result =
+        store_.replaceFile(*path, WriteSyndicateFile(names, s_.MemberNumbers));
+    if (!result.written) {
+        Message message = CannotSaveMessage;
+        message.detail = Format(CannotSaveDetail, *path, result.reason);
+        ui_.showMessage(message);
         return;
     }
     s_.Dirty = 0;
     ui_.setCaption(Format(FileCaption, *path));
 }
 
-void MainLogic::Load() {
-    if (s_.Dirty == 1) {
-        const MessageAnswer answer = ui_.showMessage(LoadQuestion);
-        if (answer == MessageAnswer::Yes) {
-            s_.SaveCancelled = 0;
-            Save();
-            if (s_.SaveCancelled == 1) {
-                s_.SaveCancelled = 0;
-                return;
-            }
-        } else if (answer != MessageAnswer::No) {
-            return;
-        }
+// With unsaved changes, asks `question` and on Yes runs Save. Load and Quit
+// each decide from the outcome whether to go on.
+MainLogic::SaveFirst MainLogic::askToSaveFirst(const Message& question) {
+    if (s_.Dirty != 1) {
+        return SaveFirst::NoChanges;
     }
+    const MessageAnswer answer = ui_.showMessage(question);
+    if (answer == MessageAnswer::No) {
+        return SaveFirst::Declined;
+    }
+    if (answer != MessageAnswer::Yes) {
+        return SaveFirst::Cancelled;
+    }
+    s_.SaveCancelled = 0;
+    Save();
+    if (s_.SaveCancelled == 1) {
+        return SaveFirst::SaveDialogCancelled;
+    }
+    return s_.Dirty == 1 ? SaveFirst::NotSaved : SaveFirst::Saved;
+}
 
+std::optional<std::string> MainLogic::chooseFileToOpen() {
     if (!s_.DataDir.empty()) {
         std::error_code ignored;
         std::filesystem::current_path(s_.DataDir, ignored);
     }
-    const std::optional<std::string> path = ui_.askOpenPath(s_.DataDir);
-    if (!path) {
-        return;
-    }
+    return ui_.askOpenPath(s_.DataDir);
+}
 
-    // The whole file is read and checked before the syndicate is touched.
-    const FileBytes file = ui_.readWholeFile(*path);
-    if (file.outcome != ReadOutcome::Ok) {
+// The whole file is read and checked before the syndicate is touched; a
+// refusal has shown its message.
+std::optional<Syndicate> MainLogic::readChosenFile(const std::string& path) {
+    // No well-formed file is longer, so a huge file or an endless device
+    // costs no more than a good one.
+    const FileBytes file = store_.readFile(path, MaxFileBytes);
+    if (file.outcome == ReadOutcome::CannotOpen) {
         ui_.showMessage(CannotOpenMessage);
-        return;
+        return std::nullopt;
     }
-    std::optional<Syndicate> loaded = ReadSyndicateFile(file.bytes);
+    std::optional<Syndicate> loaded;
+    if (file.outcome == ReadOutcome::Ok) {
+        loaded = ReadSyndicateFile(file.bytes);
+    }
     if (!loaded) {
         ui_.showMessage(NotSyndicateMessage);
-        return;
     }
+    return loaded;
+}
 
-    New();
-    if (s_.Dirty == 1) { // New's question was answered No
-        return;
-    }
-    ui_.setCaption(Format(FileCaption, *path));
-    for (const std::string& name : loaded->names) {
+void MainLogic::showLoaded(const std::string& path, const Syndicate& loaded) {
+    ui_.setCaption(Format(FileCaption, path));
+    for (const std::string& name : loaded.names) {
         ui_.appendTab(name);
     }
-    s_.MemberNumbers = loaded->numbers;
+    s_.MemberNumbers = loaded.numbers;
     ShowMemberNumbers(0);
     s_.MemberCount = ui_.tabCount();
     if (s_.MemberCount == 0) {
@@ -129,17 +146,35 @@ void MainLogic::Load() {
     s_.Dirty = 0;
 }
 
+void MainLogic::Load() {
+    const SaveFirst saved = askToSaveFirst(LoadQuestion);
+    if (saved == SaveFirst::Cancelled) {
+        return;
+    }
+    if (saved == SaveFirst::SaveDialogCancelled) {
+        s_.SaveCancelled = 0;
+        return;
+    }
+    const std::optional<std::string> path = chooseFileToOpen();
+    if (!path) {
+        return;
+    }
+    const std::optional<Syndicate> loaded = readChosenFile(*path);
+    if (!loaded) {
+        return;
+    }
+    New();
+    if (s_.Dirty == 1) { // New's question was answered No
+        return;
+    }
+    showLoaded(*path, *loaded);
+}
+
 void MainLogic::Quit() {
-    if (s_.Dirty == 1) {
-        const MessageAnswer answer = ui_.showMessage(QuitQuestion);
-        if (answer == MessageAnswer::Yes) {
-            Save();
-            if (s_.Dirty == 1) {
-                return;
-            }
-        } else if (answer != MessageAnswer::No) {
-            return;
-        }
+    const SaveFirst saved = askToSaveFirst(QuitQuestion);
+    if (saved == SaveFirst::Cancelled || saved == SaveFirst::NotSaved ||
+        saved == SaveFirst::SaveDialogCancelled) {
+        return;
     }
     ui_.closeAllHelp();
     ui_.postQuit();

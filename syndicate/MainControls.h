@@ -16,13 +16,6 @@ namespace poolwise {
 
 enum class FocusOwner { Other, ContentsButton, AboutButton };
 
-enum class ReadOutcome { Ok, CannotOpen };
-
-struct FileBytes {
-    ReadOutcome outcome = ReadOutcome::CannotOpen;
-    std::string bytes;
-};
-
 // The syndicate as a printed sheet shows it, members in tab order.
 struct SyndicateSheet {
     std::vector<std::string> names;                 // UTF-8
@@ -63,12 +56,6 @@ public:
     // File dialogs; empty when the user cancels.
     virtual std::optional<std::string> askSavePath() = 0;
     virtual std::optional<std::string> askOpenPath(const std::string& initialDir) = 0;
-
-    // Reads a whole file opened for reading only.
-    virtual FileBytes readWholeFile(const std::string& path) = 0;
-    // Writes a new file and puts it in place of the old one only when every
-    // byte was written; false leaves any old file as it was.
-    virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
 
     virtual void showHelpTopic(int topic) = 0;
     virtual void closeAllHelp() = 0;

@@ -5,14 +5,18 @@
 #include "syndicate/MainControls.h"
 #include "syndicate/SharedState.h"
 #include "syndicate/WindowConstants.h"
+#include "syndicate/SyndicateFile.h"
+#include "syndicate/SyndicateStore.h"
 
+#include <optional>
 #include <string>
 
 namespace poolwise {
 
 class MainLogic {
 public:
-    MainLogic(MainState& state, MainControls& controls) : s_(state), ui_(controls) {}
+    MainLogic(MainState& state, MainControls& controls, SyndicateStore& store)
+        : s_(state), ui_(controls), store_(store) {}
 
     // The members between the shared state and the controls: the names and
     // count copied for the other windows, a member's numbers into the boxes.
@@ -56,8 +60,16 @@ private:
     void runCommand(Command command);
     void commitEntryValuesToShownMember(int shownMember);
 
+    // The steps of the file commands.
+    enum class SaveFirst { NoChanges, Declined, Cancelled, Saved, NotSaved, SaveDialogCancelled };
+    SaveFirst askToSaveFirst(const Message& question);
+    std::optional<std::string> chooseFileToOpen();
+    std::optional<Syndicate> readChosenFile(const std::string& path);
+    void showLoaded(const std::string& path, const Syndicate& loaded);
+
     MainState& s_;
     MainControls& ui_;
+    SyndicateStore& store_;
 };
 
 } // namespace poolwise

@@ -11,6 +11,17 @@
 namespace poolwise::help {
 namespace {
 
+// A path as a problem page shows it. One too long to read keeps its start and
+// its end, with the file's name: laid out whole as one word, a path of a
+// megabyte holds the window up for minutes.
+QString shownPath(const QString& path) {
+    constexpr qsizetype Kept = 120; // characters at each end
+    if (path.size() <= 2 * Kept + 1) {
+        return path;
+    }
+    return path.left(Kept) + QChar(0x2026) + path.right(Kept);
+}
+
 // The open help files of the application. Qt Help keeps its register of
 // help files in a collection file that it writes to; that file lives in a
 // temporary directory, since the data directory may be read-only. Owned by
@@ -36,13 +47,14 @@ public:
             return nullptr;
         }
         if (!QFileInfo(helpPath).isFile()) {
-            problem = QStringLiteral("The help file could not be found:\n%1").arg(helpPath);
+            problem =
+                QStringLiteral("The help file could not be found:\n%1").arg(shownPath(helpPath));
             return nullptr;
         }
         if (!collections_.isValid()) {
             problem = QStringLiteral("A temporary folder for reading the help file could not be "
                                      "made (%1). The help file is:\n%2")
-                          .arg(collections_.errorString(), helpPath);
+                          .arg(collections_.errorString(), shownPath(helpPath));
             return nullptr;
         }
         const QString collection =
@@ -51,7 +63,7 @@ public:
         engine->setReadOnly(false); // a read-only engine cannot register the file
         if (!engine->setupData() || !engine->registerDocumentation(helpPath)) {
             problem = QStringLiteral("The help file could not be read (%1):\n%2")
-                          .arg(engine->error(), helpPath);
+                          .arg(engine->error(), shownPath(helpPath));
             delete engine;
             return nullptr;
         }
@@ -82,8 +94,9 @@ TopicPage FindTopic(const QString& helpPath, int topic) {
     }
     const QList<QHelpLink> links = engine->documentsForIdentifier(QString::number(topic));
     if (links.isEmpty()) {
-        page.problem =
-            QStringLiteral("The help file has no page for topic %1:\n%2").arg(topic).arg(helpPath);
+        page.problem = QStringLiteral("The help file has no page for topic %1:\n%2")
+                           .arg(topic)
+                           .arg(shownPath(helpPath));
         return page;
     }
     page.engine = engine;

@@ -8,8 +8,6 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,11 +43,6 @@ public:
     int saveDialogs = 0;
     int openDialogs = 0;
     std::string lastInitialDir;
-
-    // An in-memory file system.
-    std::map<std::string, std::string> files;
-    std::set<std::string> unreadable;
-    std::set<std::string> unwritable;
 
     std::vector<int> helpTopics;
     int helpClosed = 0;
@@ -153,21 +146,6 @@ public:
         auto path = openPaths.front();
         openPaths.pop_front();
         return path;
-    }
-
-    FileBytes readWholeFile(const std::string& path) override {
-        const auto found = files.find(path);
-        if (found == files.end() || unreadable.count(path) != 0) {
-            return {ReadOutcome::CannotOpen, {}};
-        }
-        return {ReadOutcome::Ok, found->second};
-    }
-    bool replaceFile(const std::string& path, const std::string& bytes) override {
-        if (unwritable.count(path) != 0) {
-            return false;
-        }
-        files[path] = bytes;
-        return true;
     }
 
     void showHelpTopic(int topic) override { helpTopics.push_back(topic); }

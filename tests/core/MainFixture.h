@@ -2,6 +2,7 @@
 // A main window's logic over fake controls, with helpers to set up members.
 
 #include "FakeMainControls.h"
+#include "FakeSyndicateStore.h"
 #include "syndicate/MainLogic.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ class MainFixture : public ::testing::Test {
 protected:
     MainState state;
     FakeMainControls ui;
-    MainLogic logic{state, ui};
+    FakeSyndicateStore store;
+    MainLogic logic{state, ui, store};
 
     // The numbers givenMembers gives member `member`: distinct from every
     // other member's, so that a misplaced row shows.

@@ -60,7 +60,7 @@ protected:
         return table;
     }
     void putThreeMemberFile(const std::string& path) {
-        ui.files[path] = WriteSyndicateFile({"Ann", "Bob", "Cy"}, threeTable());
+        store.files[path] = WriteSyndicateFile({"Ann", "Bob", "Cy"}, threeTable());
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(FileCommands, SaveWithNothingChangedDoesNothing) {
     ui.savePaths.push_back("/d/a.pwdf");
     logic.Save();
     EXPECT_EQ(ui.saveDialogs, 0);
-    EXPECT_TRUE(ui.files.empty());
+    EXPECT_TRUE(store.files.empty());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -82,10 +82,10 @@ TEST_F(FileCommands, SaveWritesTabsAndTableAndNamesTheFile) {
     ui.savePaths.push_back("/d/a b.pwdf");
     logic.Save();
     EXPECT_EQ(ui.saveDialogs, 1);
-    ASSERT_EQ(ui.files.count("/d/a b.pwdf"), 1u);
-    EXPECT_EQ(ui.files["/d/a b.pwdf"], WriteSyndicateFile({"Ann", "B\xE9"
-                                                                  "a"},
-                                                          state.MemberNumbers));
+    ASSERT_EQ(store.files.count("/d/a b.pwdf"), 1u);
+    EXPECT_EQ(store.files["/d/a b.pwdf"], WriteSyndicateFile({"Ann", "B\xE9"
+                                                                     "a"},
+                                                             state.MemberNumbers));
     EXPECT_EQ(state.Dirty, 0);
     EXPECT_EQ(ui.caption, "Poolwise - /d/a b.pwdf");
     EXPECT_TRUE(ui.messages.empty());
@@ -100,7 +100,7 @@ TEST_F(FileCommands, SaveWithDuplicateWritesNothing) {
     EXPECT_EQ(ui.messages[0].title, "Whoops!");
     EXPECT_EQ(ui.selected, 1);
     EXPECT_EQ(ui.saveDialogs, 0);
-    EXPECT_TRUE(ui.files.empty());
+    EXPECT_TRUE(store.files.empty());
     EXPECT_EQ(state.Dirty, 1);
 }
 
@@ -112,13 +112,13 @@ TEST_F(FileCommands, CancelledSaveDialogKeepsChangesAndSaysSo) {
     EXPECT_EQ(state.Dirty, 1);
     EXPECT_EQ(state.SaveCancelled, 1);
     EXPECT_EQ(ui.caption, "Poolwise - /old/place.pwdf");
-    EXPECT_TRUE(ui.files.empty());
+    EXPECT_TRUE(store.files.empty());
 }
 
 TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
     givenMembers({"Ann"}, {.changed = true});
-    ui.files["/ro/a.pwdf"] = "old bytes";
-    ui.unwritable.insert("/ro/a.pwdf");
+    store.files["/ro/a.pwdf"] = "old bytes";
+    store.unwritable.insert("/ro/a.pwdf");
     ui.savePaths.push_back("/ro/a.pwdf");
     logic.Save();
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -126,9 +126,11 @@ TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
     EXPECT_EQ(ui.messages[0].title, "Error");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+    // Beneath it: the file and the system's reason, so the user can act.
+    EXPECT_EQ(ui.messages[0].detail, "File: /ro/a.pwdf\nReason: No space left on device");
     EXPECT_EQ(state.Dirty, 1);
     EXPECT_EQ(ui.caption, "Poolwise - /old/place.pwdf");
-    EXPECT_EQ(ui.files["/ro/a.pwdf"], "old bytes");
+    EXPECT_EQ(store.files["/ro/a.pwdf"], "old bytes");
     EXPECT_EQ(state.SaveCancelled, 0);
 }
 
@@ -202,7 +204,7 @@ TEST_F(FileCommands, LoadShowsFirstMemberOfThree) {
 
 TEST_F(FileCommands, LoadOfEmptyFileLeavesStripHidden) {
     givenMembers({"Ann", "Bob"});
-    ui.files["/data/none.pwdf"] = WriteSyndicateFile({}, NumberTable{});
+    store.files["/data/none.pwdf"] = WriteSyndicateFile({}, NumberTable{});
     ui.openPaths.push_back("/data/none.pwdf");
     logic.Load();
     EXPECT_TRUE(ui.tabs.empty());
@@ -249,7 +251,7 @@ TEST_F(FileCommands, LoadYesSavesThenLoads) {
     ui.savePaths.push_back("/data/ann.pwdf");
     ui.openPaths.push_back("/data/three.pwdf");
     logic.Load();
-    EXPECT_EQ(ui.files["/data/ann.pwdf"], saved);
+    EXPECT_EQ(store.files["/data/ann.pwdf"], saved);
     EXPECT_EQ(ui.messages.size(), 1u); // New asks nothing once saved
     EXPECT_EQ(ui.tabs.size(), 3u);
     EXPECT_EQ(ui.caption, "Poolwise - /data/three.pwdf");
@@ -317,7 +319,7 @@ TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
 TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
     givenMembers({"Ann"}, {.changed = true});
     putThreeMemberFile("/data/three.pwdf");
-    ui.unreadable.insert("/data/three.pwdf");
+    store.unreadable.insert("/data/three.pwdf");
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::No);
     ui.openPaths.push_back("/data/three.pwdf");
@@ -327,6 +329,36 @@ TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
     EXPECT_EQ(ui.messages[1].title, "Error");
     EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, WhatIsNotAFileIsRefusedBeforeAnythingChanges) {
+    givenMembers({"Ann", "Bob"}, {.changed = true});
+    store.notFiles.insert("/data/pipe.pwdf");
+    const Snapshot before = snapshot();
+    ui.answers.push_back(MessageAnswer::No);
+    ui.openPaths.push_back("/data/pipe.pwdf");
+    logic.Load();
+    ASSERT_EQ(ui.messages.size(), 2u); // refused before New could ask
+    EXPECT_EQ(ui.messages[1].text, NotOurs);
+    EXPECT_EQ(ui.messages[1].title, "Ouch!");
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Error);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, LoadReadsNoMoreThanTheLongestFile) {
+    ASSERT_EQ(MaxFileBytes, 13994u); // 16 + 4 + 50 x 255 + 1224
+    // The longest file there can be, then a megabyte that is never used.
+    const std::vector<std::string> names(MaxMembers, std::string(MaxFileNameBytes, 'n'));
+    const std::string longest = WriteSyndicateFile(names, threeTable());
+    ASSERT_EQ(longest.size(), MaxFileBytes);
+    store.files["/data/big.pwdf"] = longest + std::string(1 << 20, '\xFF');
+    ui.openPaths.push_back("/data/big.pwdf");
+    logic.Load();
+    EXPECT_EQ(store.limits, std::vector<std::size_t>{MaxFileBytes});
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.tabs, names);
+    EXPECT_EQ(state.MemberNumbers, threeTable());
+    EXPECT_EQ(state.MemberCount, MaxMembers);
 }
 
 struct Malformed {
@@ -342,7 +374,7 @@ class LoadRefusesMalformed : public FileCommands,
 
 TEST_P(LoadRefusesMalformed, BeforeAnythingChanges) {
     givenMembers({"Ann", "Bob"}, {.changed = true});
-    ui.files["/data/bad.pwdf"] = GetParam().bytes;
+    store.files["/data/bad.pwdf"] = GetParam().bytes;
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::No);
     ui.openPaths.push_back("/data/bad.pwdf");
@@ -439,7 +471,7 @@ TEST_P(QuitWithChanges, AsksAndActs) {
     EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(ui.quitPosted, c.quits ? 1 : 0) << c.what;
     EXPECT_EQ(ui.helpClosed, c.quits ? 1 : 0) << c.what;
-    EXPECT_EQ(ui.files.size(), c.written ? 1u : 0u) << c.what;
+    EXPECT_EQ(store.files.size(), c.written ? 1u : 0u) << c.what;
     EXPECT_EQ(state.Dirty, c.written ? 0 : 1) << c.what;
 }
 
@@ -453,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, QuitWithChanges, ::testing::Values(
 
 TEST_F(FileCommands, QuitYesWithFailedWriteKeepsRunning) {
     givenMembers({"Ann"}, {.changed = true});
-    ui.unwritable.insert("/ro/a.pwdf");
+    store.unwritable.insert("/ro/a.pwdf");
     ui.answers.push_back(MessageAnswer::Yes);
     ui.savePaths.push_back("/ro/a.pwdf");
     logic.Quit();
@@ -472,7 +504,7 @@ TEST_F(FileCommands, GuardedSaveAndExitStopAtABadBox) {
     logic.RunGuarded(MainLogic::Command::Quit);
     EXPECT_EQ(ui.saveDialogs, 0);
     EXPECT_EQ(ui.quitPosted, 0);
-    EXPECT_TRUE(ui.files.empty());
+    EXPECT_TRUE(store.files.empty());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages[0].title, "Whoops!");
     for (const Message& m : ui.messages) {
@@ -485,7 +517,7 @@ TEST_F(FileCommands, GuardedSaveWritesTheBoxesShown) {
     ui.boxes = {"9", "8", "7", "6", "5", "4"};
     ui.savePaths.push_back("/d/a.pwdf");
     logic.RunGuarded(MainLogic::Command::Save);
-    const auto read = ReadSyndicateFile(ui.files["/d/a.pwdf"]);
+    const auto read = ReadSyndicateFile(store.files["/d/a.pwdf"]);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->numbers[0], (NumberRow{8, 7, 6, 5, 4, 3}));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +16,7 @@ namespace poolwise {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // Each test gets a fresh directory to write settings files into; the current
 // directory, which reading the settings changes, is put back afterwards.
@@ -158,11 +160,32 @@ TEST_F(SettingsFile, LongPathsAreTakenWhole) {
 }
 
 TEST_F(SettingsFile, AValueTooLongForAnyDirectoryIsKeptAndChangesNothing) {
-    const std::string huge = "/" + std::string(5000, 'x');
+    // The longest a path can be; its one name is far too long for a folder.
+    const std::string huge = "/" + std::string(PATH_MAX - 2, 'x');
     const MainState state = read("DataDir=" + huge + "\n");
     EXPECT_EQ(state.DataDir, huge);
     EXPECT_EQ(state.HelpPath, huge + "/poolwise.qch");
     EXPECT_TRUE(stillInStartDir());
+}
+
+// What no file system could hold is no data directory at all, as when there
+// is no settings file: in particular not the directory before a NUL.
+TEST_F(SettingsFile, APathNoFileSystemHoldsIsRefused) {
+    const ValueCase cases[] = {
+        {"PATH_MAX bytes", "Path=/" + std::string(PATH_MAX - 1, 'x') + "\n", ""},
+        {"a 1 MB line", "Path=/" + std::string(1 << 20, 'x') + "\n", ""},
+        {"a 1 MB last line", "Path=@/" + std::string(1 << 20, 'x'), ""},
+        {"a NUL after an existing directory", "Path=@\0/elsewhere\n"s, ""},
+        {"a NUL at the end", "Path=@\0"s, ""},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::current_path(startDir_);
+        const MainState state = read(fill(c.text, dataDir_));
+        EXPECT_EQ(state.DataDir, "");
+        EXPECT_EQ(state.HelpPath, "");
+        EXPECT_TRUE(stillInStartDir());
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FakeMainControls.h"
+#include "FakeSyndicateStore.h"
 #include "syndicate/MainLogic.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ TEST(SharedState, StartsWithTheStatedValues) {
 TEST(SnapshotMembers, CopiesNamesAndCountAndKeepsStaleSlots) {
     MainState state;
     testing::FakeMainControls ui;
-    MainLogic logic(state, ui);
+    testing::FakeSyndicateStore store;
+    MainLogic logic(state, ui, store);
     ui.tabs = {"Ann", "Bob", "Cy", "Di", "Ed"};
     logic.SnapshotMembers();
     ui.tabs = {"", "Flo", "Gus"};
@@ -44,7 +46,8 @@ TEST(SnapshotMembers, CopiesNamesAndCountAndKeepsStaleSlots) {
 TEST(SnapshotMembers, KeepsLongNamesWhole) {
     MainState state;
     testing::FakeMainControls ui;
-    MainLogic logic(state, ui);
+    testing::FakeSyndicateStore store;
+    MainLogic logic(state, ui, store);
     const std::string longName(200, 'x');
     ui.tabs = {longName};
     logic.SnapshotMembers();
@@ -54,7 +57,8 @@ TEST(SnapshotMembers, KeepsLongNamesWhole) {
 TEST(ShowMemberNumbers, ShowsEntriesPlusOneAndEmptiesOutOfRange) {
     MainState state;
     testing::FakeMainControls ui;
-    MainLogic logic(state, ui);
+    testing::FakeSyndicateStore store;
+    MainLogic logic(state, ui, store);
     state.MemberNumbers[7] = {0, 48, 49, -1, 10, 2};
     logic.ShowMemberNumbers(7);
     EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "49", "", "", "11", "3"}));

@@ -6,16 +6,29 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace poolwise::testing {
@@ -34,6 +47,8 @@ public:
     void choose(const QString& path) { script_.push_back(path); }
     // Runs when the next dialog is first seen, before it is answered.
     void whileShown(std::function<void(QFileDialog*)> action) { action_ = std::move(action); }
+    // Runs as each dialog is answered, once the choice is made.
+    void onAnswer(std::function<void()> action) { onAnswer_ = std::move(action); }
     void cancel() { script_.push_back(QString()); }
     const QStringList& seen() const { return seen_; }
 
@@ -71,6 +86,9 @@ private:
         if (!script_.empty()) {
             script_.pop_front();
         }
+        if (onAnswer_) {
+            onAnswer_();
+        }
         if (path.isEmpty()) {
             dialog->reject();
         } else {
@@ -81,6 +99,7 @@ private:
 
     QTimer timer_;
     std::function<void(QFileDialog*)> action_;
+    std::function<void()> onAnswer_;
     std::deque<QString> script_;
     QStringList seen_;
     bool busy_ = false;
@@ -110,6 +129,91 @@ QByteArray annFile() {
     return bytesOf(WriteSyndicateFile({"Ann"}, table));
 }
 
+// Bytes this process has read so far, whatever from.
+qint64 bytesReadByProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// Stands in for the program a pipe's reader waits for. Once something holds
+// the pipe open for reading, it opens the writing end, holds it a while and
+// closes it, so a reader stuck on the pipe ends (late) instead of hanging.
+class PipeWriter {
+public:
+    explicit PipeWriter(const QByteArray& path)
+        : thread_([this, path] {
+              while (!stop_) {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                      ::close(fd);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    ~PipeWriter() {
+        stop_ = true;
+        thread_.join();
+    }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past that fails (EFBIG) as on a full disk, and needs no root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // else the write kills the process
+        rlimit lower = before_;
+        lower.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+// Takes every free byte of the file system holding `folder`.
+bool fillUp(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/filler"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const QByteArray block(4096, 'f');
+    while (::write(fd, block.constData(), static_cast<std::size_t>(block.size())) > 0) {
+    }
+    while (::write(fd, "f", 1) > 0) { // the last part-block
+    }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -124,6 +228,11 @@ private slots:
     void readOnlyFileLoads();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void saveThatCannotFinishKeepsTheOldFile_data();
+    void saveThatCannotFinishKeepsTheOldFile();
+    void loadRefusesWhatIsNotAFile_data();
+    void loadRefusesWhatIsNotAFile();
+    void loadOfAHugeFileReadsOnlyWhatTheFormatNeeds();
     void quitWithCancelledSaveKeepsRunning();
     // Last: once the program has been asked to end, no event loop runs again.
     void quitWithoutChangesEnds();
@@ -136,6 +245,7 @@ private:
 
     std::unique_ptr<MainWindowHarness> w_;
     std::unique_ptr<QTemporaryDir> dir_;
+    QByteArray mounted_; // a file system the test mounted, to unmount whatever happens
 };
 
 void FileCommandsTest::init() {
@@ -146,6 +256,10 @@ void FileCommandsTest::init() {
 
 void FileCommandsTest::cleanup() {
     w_.reset();
+    if (!mounted_.isEmpty()) {
+        QVERIFY2(::umount2(mounted_.constData(), MNT_DETACH) == 0, std::strerror(errno));
+        mounted_.clear();
+    }
     dir_.reset();
 }
 
@@ -303,6 +417,158 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
         QVERIFY(!QFile::exists(path));
     }
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore); // nothing left behind
+}
+
+void FileCommandsTest::saveThatCannotFinishKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("fullDisk"); // else a file size limit, which needs no root
+    QTest::addColumn<bool>("throughQuit");
+    QTest::newRow("full disk, Save") << true << false;
+    QTest::newRow("full disk, Quit > Yes") << true << true;
+    QTest::newRow("file size limit, Save") << false << false;
+    QTest::newRow("file size limit, Quit > Yes") << false << true;
+}
+
+// The new file's bytes sit in a buffer that fails to reach the disk: the old
+// file must stay as it was, and the user must be told.
+void FileCommandsTest::saveThatCannotFinishKeepsTheOldFile() {
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, throughQuit);
+    QString folder = dir_->path();
+    if (fullDisk) {
+        if (geteuid() != 0) {
+            QSKIP("a full disk is a small tmpfs mounted by the test, which needs root (CI runs "
+                  "as root); the file size limit rows cover the same path without it");
+        }
+        folder = dir_->filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray where = QFile::encodeName(folder);
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    "size=64k,mode=0700") != 0) {
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        mounted_ = where;
+    }
+    const QString path = folder + QStringLiteral("/syndicate.pwdf");
+    const QByteArray old = annFile();
+    QVERIFY(writeAll(path, old));
+    if (fullDisk) {
+        QVERIFY(fillUp(folder));
+    }
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    w_->addMember(QStringLiteral("Bob"), {7, 8, 9, 10, 11, 12});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString caption = w_->form->windowTitle();
+    ModalAnswerer messages;
+    if (throughQuit) {
+        messages.answer(QMessageBox::Yes); // save first
+    }
+    messages.answer(QMessageBox::Yes); // the dialog's own "replace it?"
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    std::optional<FileSizeLimit> limit;
+    if (!fullDisk) {
+        limit.emplace(100);
+        QVERIFY(limit->active());
+    }
+    w_->click(throughQuit ? "Button6" : "Button3");
+    limit.reset();
+
+    QCOMPARE(messages.count(), throughQuit ? 3 : 2);
+    const SeenMessage& error = messages.seen().back();
+    QCOMPARE(error.title, QStringLiteral("Error"));
+    QCOMPARE(error.text, QStringLiteral("There was an unforseen problem saving the file."));
+    QCOMPARE(error.icon, QMessageBox::Warning);
+    const QString reason = QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EFBIG));
+    QVERIFY2(error.detail.contains(path) && error.detail.contains(reason),
+             qPrintable(error.detail));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(w_->state.Dirty, 1);
+    QCOMPARE(w_->form->windowTitle(), caption);
+    QVERIFY(!programAskedToEnd());
+    QVERIFY(w_->form->isVisible());
+}
+
+void FileCommandsTest::loadRefusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe no program writes to") << QStringLiteral("fifo");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+}
+
+// Chosen in Open, neither may hold up the window: refused at once, with
+// the syndicate on show untouched.
+void FileCommandsTest::loadRefusesWhatIsNotAFile() {
+    QFETCH(QString, kind);
+    const QString path = dir_->filePath(kind + QStringLiteral(".pwdf"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString caption = w_->form->windowTitle();
+    const NumberTable numbers = w_->state.MemberNumbers;
+
+    ModalAnswerer messages;
+    messages.answer(QMessageBox::No); // don't save first
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    QElapsedTimer sinceChosen;
+    dialogs.onAnswer([&sinceChosen] { sinceChosen.start(); });
+    qint64 took = 0;
+    {
+        const PipeWriter writer(name);
+        w_->click("Button2");
+        took = sinceChosen.elapsed();
+    }
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+    QCOMPARE(messages.count(), 2);
+    const SeenMessage& refusal = messages.seen().back();
+    QCOMPARE(refusal.title, QStringLiteral("Ouch!"));
+    QCOMPARE(refusal.text, QStringLiteral("This is not a Poolwise file."));
+    QCOMPARE(refusal.icon, QMessageBox::Critical);
+    QCOMPARE(w_->form->windowTitle(), caption);
+    QCOMPARE(w_->state.MemberNumbers, numbers);
+    QCOMPARE(w_->state.Dirty, 1);
+    QCOMPARE(w_->child<QTabBar>("TabControl1Tabs")->count(), 1);
+}
+
+// A file far longer than any syndicate file, whose start is one: it loads,
+// and no more of it is read than the longest syndicate file could need.
+void FileCommandsTest::loadOfAHugeFileReadsOnlyWhatTheFormatNeeds() {
+    NumberTable table{};
+    table[0] = {6, 7, 8, 9, 10, 11};
+    table[1] = {0, 1, 2, 3, 4, 5};
+    table[2] = {12, 13, 14, 15, 16, 17};
+    const QString path = dir_->filePath(QStringLiteral("huge.pwdf"));
+    QVERIFY(writeAll(path, bytesOf(WriteSyndicateFile({"Ann", "Bob", "Cy"}, table))));
+    constexpr qint64 Huge = qint64{64} << 20; // sparse: it takes no room
+    QVERIFY(QFile::resize(path, Huge));
+    QVERIFY(bytesReadByProcess() >= 0);
+
+    ModalAnswerer messages;
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    qint64 readBefore = 0;
+    dialogs.onAnswer([&readBefore] { readBefore = bytesReadByProcess(); });
+    w_->click("Button2");
+    const qint64 read = bytesReadByProcess() - readBefore;
+
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(w_->state.MemberCount, 3);
+    QCOMPARE(w_->state.MemberNumbers, table);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    // The longest syndicate file is 13,994 bytes; allow for what the window
+    // itself reads meanwhile, far below the file's size.
+    QVERIFY2(read < (qint64{1} << 20), qPrintable(QStringLiteral("read %1 bytes").arg(read)));
 }
 
 void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {

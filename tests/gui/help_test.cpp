@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -98,6 +99,7 @@ private slots:
     void linksStylesAndPicturesComeFromTheHelpFile();
     void keyboardFollowsALinkAndBackReturns();
     void problemsAreReportedInsideTheHelpWindow();
+    void aLongPathIsShownShortened();
     void helpOwnedByAModalDialogTakesInput();
     void closeAllHelpClosesEveryHelpWindow();
 
@@ -133,13 +135,27 @@ void HelpTest::activate(QWidget* window) {
 
 void HelpTest::contentsWithoutSettingsSaysHelpIsMissing_data() {
     QTest::addColumn<bool>("fromButton");
-    QTest::newRow("Contents button") << true;
-    QTest::newRow("Help > Contents") << false;
+    QTest::addColumn<QByteArray>("settings"); // empty: no settings file
+    const QByteArray helpDir = QFile::encodeName(QFileInfo(BuiltHelpFile).absolutePath());
+    QTest::newRow("Contents button") << true << QByteArray();
+    QTest::newRow("Help > Contents") << false << QByteArray();
+    // What no file system could hold is no data directory: as no settings.
+    QTest::newRow("a 1 MB data directory") << true << "DataDir=/" + QByteArray(1 << 20, 'x') + "\n";
+    QTest::newRow("a NUL in the data directory")
+        << true << "DataDir=" + helpDir + QByteArray("\0/elsewhere\n", 12);
 }
 
 void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
     QFETCH(bool, fromButton);
-    MainWindowHarness w{{.settingsDir = noSettings_.path()}};
+    QFETCH(QByteArray, settings);
+    QTemporaryDir settingsDir;
+    QVERIFY(settingsDir.isValid());
+    if (!settings.isEmpty()) {
+        QFile ini(settingsDir.filePath(QStringLiteral("poolwise.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QCOMPARE(ini.write(settings), settings.size());
+    }
+    MainWindowHarness w{{.settingsDir = settings.isEmpty() ? noSettings_.path() : settingsDir.path()}};
     const auto& form = w.form;
     QCOMPARE(QString::fromStdString(w.state.HelpPath), QString());
 
@@ -377,6 +393,25 @@ void HelpTest::problemsAreReportedInsideTheHelpWindow() {
     QCOMPARE(shownPage(&owner), QStringLiteral("draw-window.html"));
     QVERIFY(!helpBrowserOf(&owner)->toPlainText().contains(QStringLiteral("not available")));
     QCOMPARE(owner.findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+}
+
+// Laid out whole, a path of a megabyte would hold the window up for minutes.
+void HelpTest::aLongPathIsShownShortened() {
+    const QString start = QStringLiteral("/poolwise-") + QString(100, QLatin1Char('a'));
+    const QString path =
+        start + QString(1 << 20, QLatin1Char('x')) + QStringLiteral("/poolwise.qch");
+    QWidget owner;
+    QElapsedTimer timer;
+    timer.start();
+    help::ShowHelpTopic(&owner, path, 20);
+    QVERIFY(helpWindowOf(&owner)->isVisible());
+    const QString text = helpBrowserOf(&owner)->toPlainText();
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(text.contains(QStringLiteral("could not be found")), qPrintable(text.left(500)));
+    QVERIFY2(text.size() < 1000, qPrintable(QString::number(text.size())));
+    // Its start and its file name are there to see.
+    QVERIFY(text.contains(start));
+    QVERIFY(text.contains(QStringLiteral("xxx/poolwise.qch")));
 }
 
 void HelpTest::helpOwnedByAModalDialogTakesInput() {
