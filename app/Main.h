@@ -41,6 +41,9 @@ public:
 
     MainLogic& logic() { return logic_; }
 
+    // Opens a file named on the command line, as Load does once a file is chosen.
+    void openAtStart(const QString& path);
+
     // The 24 handlers.
     void changed();
     void change();
@@ -72,6 +75,14 @@ protected:
 
 private:
     void buildControls();
+    QWidget* buildClientArea();
+    void buildMemberTabs(QWidget* client);
+    void buildFileButtons(QWidget* client);
+    void buildHelpButtons(QWidget* client);
+    void buildNameControls(QWidget* client);
+    void buildEditButtons(QWidget* client);
+    enum class FileDialog { Open, Save };
+    QFileDialog* fileDialog(FileDialog which);
     void buildMenu();
     void setTabOrder();
     void bindEvents();
@@ -99,10 +110,11 @@ private:
     void setStatusVisible(bool visible) override;
     void setCaption(const std::string& caption) override;
     MessageAnswer showMessage(const Message& message) override;
-    std::optional<std::string> askSavePath() override;
-    std::optional<std::string> askOpenPath(const std::string& initialDir) override;
+    std::optional<std::string> askSavePath(const std::string& folder) override;
+    std::optional<std::string> askOpenPath(const std::string& folder) override;
     FileBytes readWholeFile(const std::string& path) override;
-    bool replaceFile(const std::string& path, const std::string& bytes) override;
+    bool replaceFile(const std::string& path, const std::string& bytes,
+                     std::string& reason) override;
     void showHelpTopic(int topic) override;
     void closeAllHelp() override;
     void showAboutBox() override;
@@ -138,7 +150,7 @@ private:
     QPushButton* Button4 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button10 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr; // made on first use
     QFileDialog* OpenDialog1 = nullptr;
 
     QAction* New1 = nullptr;

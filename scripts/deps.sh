@@ -9,6 +9,7 @@ packages=(
     libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-comic-neue
+    desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--with-display" ]]; then
     packages+=(xvfb xauth x11-apps imagemagick)

@@ -1,3 +1,4 @@
+#include "syndicate/Folders.h"
 #include "syndicate/Format.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/SyndicateFile.h"
@@ -26,6 +27,7 @@ const Message NotSyndicateMessage{"Ouch!", "This is not a Poolwise file.", Messa
                                   MessageButtons::Ok};
 const Message CannotSaveMessage{"Error", "There was an unforseen problem saving the file.",
                                 MessageIcon::Warning, MessageButtons::Ok};
+constexpr const char* SaveFailureDetail = "%s could not be written: %s.";
 
 } // namespace
 
@@ -42,6 +44,7 @@ void MainLogic::New() {
         ui_.selectNumberItem(box, 0);
     }
     s_.Dirty = 0;
+    s_.OpenFile.clear();
     ui_.setCaption(UntitledCaption);
     ui_.setStatusText(NoEntriesText);
     ui_.setNameControlsVisible(false);
@@ -55,7 +58,7 @@ void MainLogic::Save() {
     if (FindDuplicateNumbers() == -1) {
         return;
     }
-    const std::optional<std::string> path = ui_.askSavePath();
+    const std::optional<std::string> path = ui_.askSavePath(FileDialogFolder(s_));
     if (!path) {
         s_.SaveCancelled = 1;
         return;
@@ -67,11 +70,15 @@ void MainLogic::Save() {
         names.push_back(ui_.tabCaption(i));
     }
     // The old file is replaced only once every byte of the new one is written.
-    if (!ui_.replaceFile(*path, WriteSyndicateFile(names, s_.MemberNumbers))) {
-        ui_.showMessage(CannotSaveMessage);
+    std::string reason;
+    if (!ui_.replaceFile(*path, WriteSyndicateFile(names, s_.MemberNumbers), reason)) {
+        Message failed = CannotSaveMessage;
+        failed.detail = Format(SaveFailureDetail, *path, reason); // so the user can act on it
+        ui_.showMessage(failed);
         return;
     }
     s_.Dirty = 0;
+    s_.OpenFile = *path;
     ui_.setCaption(Format(FileCaption, *path));
 }
 
@@ -90,17 +97,20 @@ void MainLogic::Load() {
         }
     }
 
-    if (!s_.DataDir.empty()) {
+    if (IsWritableDirectory(s_.DataDir)) {
         std::error_code ignored;
         std::filesystem::current_path(s_.DataDir, ignored);
     }
-    const std::optional<std::string> path = ui_.askOpenPath(s_.DataDir);
+    const std::optional<std::string> path = ui_.askOpenPath(FileDialogFolder(s_));
     if (!path) {
         return;
     }
+    LoadFile(*path);
+}
 
+void MainLogic::LoadFile(const std::string& path) {
     // The whole file is read and checked before the syndicate is touched.
-    const FileBytes file = ui_.readWholeFile(*path);
+    const FileBytes file = ui_.readWholeFile(path);
     if (file.outcome != ReadOutcome::Ok) {
         ui_.showMessage(CannotOpenMessage);
         return;
@@ -115,7 +125,8 @@ void MainLogic::Load() {
     if (s_.Dirty == 1) { // New's question was answered No
         return;
     }
-    ui_.setCaption(Format(FileCaption, *path));
+    s_.OpenFile = path;
+    ui_.setCaption(Format(FileCaption, path));
     for (const std::string& name : loaded->names) {
         ui_.appendTab(name);
     }

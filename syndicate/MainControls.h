@@ -52,15 +52,17 @@ public:
 
     virtual MessageAnswer showMessage(const Message& message) = 0;
 
-    // File dialogs; empty when the user cancels.
-    virtual std::optional<std::string> askSavePath() = 0;
-    virtual std::optional<std::string> askOpenPath(const std::string& initialDir) = 0;
+    // File dialogs starting in `folder`; empty when the user cancels.
+    virtual std::optional<std::string> askSavePath(const std::string& folder) = 0;
+    virtual std::optional<std::string> askOpenPath(const std::string& folder) = 0;
 
     // Reads a whole file opened for reading only.
     virtual FileBytes readWholeFile(const std::string& path) = 0;
     // Writes a new file and puts it in place of the old one only when every
-    // byte was written; false leaves any old file as it was.
-    virtual bool replaceFile(const std::string& path, const std::string& bytes) = 0;
+    // byte was written; false leaves any old file as it was and puts the
+    // system's reason into `reason`.
+    virtual bool replaceFile(const std::string& path, const std::string& bytes,
+                             std::string& reason) = 0;
 
     virtual void showHelpTopic(int topic) = 0;
     virtual void closeAllHelp() = 0;

@@ -43,6 +43,7 @@ public:
     // File commands.
     void New();
     void Load();
+    void LoadFile(const std::string& path); // Load once a file is chosen; also the command line's
     void Save();
     void Quit();
 

@@ -14,6 +14,7 @@ struct Message {
     std::string text;
     MessageIcon icon = MessageIcon::Warning;
     MessageButtons buttons = MessageButtons::Ok;
+    std::string detail = {}; // shown beneath the text when not empty
 };
 
 } // namespace poolwise

@@ -3,6 +3,7 @@
 #include "widgets/QtText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace poolwise {
@@ -50,6 +51,13 @@ MessageAnswer ShowMessageBox(QWidget* owner, const Message& message) {
                     buttonsFor(message.buttons), owner);
     // Names in messages are the user's text, never markup.
     box.setTextFormat(Qt::PlainText);
+    if (!message.detail.empty()) {
+        box.setInformativeText(fromUtf8(message.detail));
+        // The detail names a file: the user's text as well.
+        if (auto* detail = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            detail->setTextFormat(Qt::PlainText);
+        }
+    }
     const int chosen = box.exec();
     // Closing a Yes/No question from outside gives No, as Escape does there.
     if (message.buttons == MessageButtons::YesNo && chosen != QMessageBox::Yes) {

@@ -44,7 +44,8 @@ public:
     std::deque<std::optional<std::string>> openPaths;
     int saveDialogs = 0;
     int openDialogs = 0;
-    std::string lastInitialDir;
+    std::string lastInitialDir; // the open dialog's first folder
+    std::string lastSaveFolder;
 
     // An in-memory file system.
     std::map<std::string, std::string> files;
@@ -134,8 +135,9 @@ public:
         return answer;
     }
 
-    std::optional<std::string> askSavePath() override {
+    std::optional<std::string> askSavePath(const std::string& folder) override {
         ++saveDialogs;
+        lastSaveFolder = folder;
         if (savePaths.empty()) {
             return std::nullopt;
         }
@@ -143,9 +145,9 @@ public:
         savePaths.pop_front();
         return path;
     }
-    std::optional<std::string> askOpenPath(const std::string& initialDir) override {
+    std::optional<std::string> askOpenPath(const std::string& folder) override {
         ++openDialogs;
-        lastInitialDir = initialDir;
+        lastInitialDir = folder;
         if (openPaths.empty()) {
             return std::nullopt;
         }
@@ -161,8 +163,10 @@ public:
         }
         return {ReadOutcome::Ok, found->second};
     }
-    bool replaceFile(const std::string& path, const std::string& bytes) override {
+    bool replaceFile(const std::string& path, const std::string& bytes,
+                     std::string& reason) override {
         if (unwritable.count(path) != 0) {
+            reason = "No space left on device";
             return false;
         }
         files[path] = bytes;

@@ -134,12 +134,14 @@ TEST_F(MemberTabs, DeletingTheOnlyMemberReturnsToUntitled) {
     logic.Add();
     ui.setBoxes({"9", "8", "7", "6", "5", "4"});
     ui.caption = "Poolwise - /tmp/a.pwdf";
+    state.OpenFile = "/tmp/a.pwdf";
     ui.answers = {MessageAnswer::Yes};
     logic.Delete();
     EXPECT_TRUE(ui.tabs.empty());
     EXPECT_FALSE(ui.stripVisible || ui.nameVisible || ui.statusVisible);
     EXPECT_EQ(ui.nameBox, "");
     EXPECT_EQ(ui.caption, "Poolwise - Untitled");
+    EXPECT_EQ(state.OpenFile, ""); // the dialogs no longer start beside it
     EXPECT_EQ(state.Dirty, 0);
     EXPECT_EQ(state.CurrentMember, -1);
     EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "1", "1", "1", "1", "1"}));

@@ -19,6 +19,7 @@ struct SeenMessage {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString detail; // the informative text
 };
 
 class ModalAnswerer : public QObject {
@@ -44,7 +45,7 @@ private:
             return;
         }
         last_ = box;
-        seen_.push_back({box->windowTitle(), box->text(), box->icon()});
+        seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->informativeText()});
         if (action_) {
             auto action = std::move(action_);
             action_ = nullptr;

@@ -14,12 +14,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <deque>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <unistd.h>
 
@@ -130,6 +133,12 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void quitWithCancelledSaveKeepsRunning();
+    void dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly_data();
+    void dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly();
+    void dialogsStartInTheOpenFilesFolder();
+    void saveIntoAReadOnlyFolderNamesTheFileAndTheReason();
+    void fileNamedAtStartLoads();
+    void fileNamedAtStartThatIsRefusedLeavesUntitled();
     // Last: once the program has been asked to end, no event loop runs again.
     void quitWithoutChangesEnds();
 
@@ -148,13 +157,24 @@ private:
     void enterMember(const QString& name, const std::array<int, 6>& numbers);
     // True once the program has been asked to end.
     bool programAskedToEnd();
+    // A new window reading a settings file that names `dataDir`.
+    void reopenWithDataDir(const QString& dataDir);
+    // The folder each dialog shows when it opens; both are cancelled.
+    void firstFolders(QStringList& folders);
 
     std::unique_ptr<MainState> state_;
     std::unique_ptr<TForm1> window_;
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> home_;
+    QString startDir_;
 };
 
 void FileCommandsTest::init() {
+    startDir_ = QDir::currentPath();
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    // A home of the test's own; XDG_CONFIG_HOME names no settings file.
+    qputenv("HOME", home_->path().toLocal8Bit());
     state_ = std::make_unique<MainState>();
     window_ = std::make_unique<TForm1>(*state_);
     dir_ = std::make_unique<QTemporaryDir>();
@@ -166,7 +186,43 @@ void FileCommandsTest::init() {
 void FileCommandsTest::cleanup() {
     window_.reset();
     state_.reset();
+    if (dir_) {
+        QFile::setPermissions(dir_->filePath(QStringLiteral("install")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     dir_.reset();
+    home_.reset();
+    QDir::setCurrent(startDir_);
+}
+
+void FileCommandsTest::reopenWithDataDir(const QString& dataDir) {
+    window_.reset();
+    const QString config = dir_->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QVERIFY(writeAll(config + QStringLiteral("/poolwise.ini"),
+                     QStringLiteral("[Poolwise]\nDataDir=%1\n").arg(dataDir).toUtf8()));
+    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    *state_ = MainState();
+    window_ = std::make_unique<TForm1>(*state_);
+    qputenv("XDG_CONFIG_HOME", oldHome);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FileCommandsTest::firstFolders(QStringList& folders) {
+    state_->Dirty = 1; // so that Save asks for a name
+    FileDialogAnswerer dialogs;
+    for (const char* button : {"Button3", "Button2"}) { // Save, then Load
+        dialogs.whileShown(
+            [&folders](QFileDialog* dialog) { folders << dialog->directory().absolutePath(); });
+        dialogs.cancel();
+        ModalAnswerer messages;
+        messages.answer(QMessageBox::No); // Load's "Save first?"
+        click(button);
+    }
+    QCOMPARE(dialogs.seen(),
+             (QStringList{QStringLiteral("SaveDialog1"), QStringLiteral("OpenDialog1")}));
 }
 
 void FileCommandsTest::enterMember(const QString& name, const std::array<int, 6>& numbers) {
@@ -358,6 +414,117 @@ void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
     QVERIFY(window_->isVisible());
 }
 
+void FileCommandsTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly_data() {
+    QTest::addColumn<bool>("documentsFolder");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("home without one") << false;
+}
+
+// The installed data directory belongs to root: a read-only folder stands in.
+void FileCommandsTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly() {
+    QFETCH(bool, documentsFolder);
+    const QString documents = home_->filePath(QStringLiteral("Documents"));
+    if (documentsFolder) {
+        QVERIFY(QDir().mkpath(documents));
+    }
+    const QString install = dir_->filePath(QStringLiteral("install"));
+    QVERIFY(QDir().mkpath(install));
+    QVERIFY(QFile::setPermissions(install, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther));
+    reopenWithDataDir(install);
+    QCOMPARE(QString::fromStdString(state_->DataDir), install);
+    QVERIFY(QDir::currentPath() != install); // not made the current directory
+
+    const QString expected = documentsFolder ? documents : home_->path();
+    QStringList folders;
+    firstFolders(folders);
+    QCOMPARE(folders, (QStringList{expected, expected}));
+
+    // A data directory the user can write is where they start.
+    QVERIFY(QFile::setPermissions(install, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    reopenWithDataDir(install);
+    QCOMPARE(QDir::currentPath(), install);
+    folders.clear();
+    firstFolders(folders);
+    QCOMPARE(folders, (QStringList{install, install}));
+}
+
+void FileCommandsTest::dialogsStartInTheOpenFilesFolder() {
+    const QString folder = dir_->filePath(QStringLiteral("syndicates"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ann.pwdf");
+    QVERIFY(writeAll(path, annFile()));
+    {
+        FileDialogAnswerer dialogs;
+        dialogs.choose(path);
+        click("Button2");
+    }
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QStringList folders;
+    firstFolders(folders);
+    QCOMPARE(folders, (QStringList{folder, folder}));
+}
+
+void FileCommandsTest::saveIntoAReadOnlyFolderNamesTheFileAndTheReason() {
+    const QString locked = dir_->filePath(QStringLiteral("install"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString caption = window_->windowTitle();
+    const QString path = locked + QStringLiteral("/ann.pwdf");
+    ModalAnswerer messages;
+    Qt::TextFormat detailFormat = Qt::RichText;
+    messages.whileShown([&detailFormat](QMessageBox* box) {
+        auto* detail = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        if (detail) {
+            detailFormat = detail->textFormat();
+        }
+    });
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    click("Button3");
+    QCOMPARE(messages.count(), 1);
+    const SeenMessage& error = messages.seen().front();
+    QCOMPARE(error.title, QStringLiteral("Error"));
+    QCOMPARE(error.text, QStringLiteral("There was an unforseen problem saving the file."));
+    QCOMPARE(error.icon, QMessageBox::Warning);
+    QVERIFY2(error.detail.contains(path), qPrintable(error.detail));
+    QVERIFY2(error.detail.contains(QStringLiteral("Permission denied")), qPrintable(error.detail));
+    QCOMPARE(detailFormat, Qt::PlainText);
+    QCOMPARE(state_->Dirty, 1);
+    QCOMPARE(window_->windowTitle(), caption);
+    QVERIFY(!QFile::exists(path));
+}
+
+void FileCommandsTest::fileNamedAtStartLoads() {
+    const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
+    QVERIFY(writeAll(path, annFile()));
+    ModalAnswerer messages;
+    window_->openAtStart(path);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(child<QComboBox>("ComboBox6")->currentText(), QStringLiteral("6"));
+    QCOMPARE(state_->MemberCount, 1);
+    QCOMPARE(state_->Dirty, 0);
+}
+
+void FileCommandsTest::fileNamedAtStartThatIsRefusedLeavesUntitled() {
+    const QString path = dir_->filePath(QStringLiteral("notes.pwdf"));
+    QVERIFY(writeAll(path, "shopping: eggs, milk"));
+    ModalAnswerer messages;
+    window_->openAtStart(path);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.seen().front().title, QStringLiteral("Ouch!"));
+    QCOMPARE(messages.seen().front().text, QStringLiteral("This is not a Poolwise file."));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - Untitled"));
+    QVERIFY(!child<QWidget>("TabControl1")->isVisible());
+    QCOMPARE(state_->Dirty, 0);
+}
+
 void FileCommandsTest::quitWithoutChangesEnds() {
     ModalAnswerer messages;
     click("Button6");
@@ -367,5 +534,20 @@ void FileCommandsTest::quitWithoutChangesEnds() {
 
 } // namespace poolwise::testing
 
-QTEST_MAIN(poolwise::testing::FileCommandsTest)
+int main(int argc, char** argv) {
+    // Permission bits do not stop root: the read-only folders of these tests
+    // are only read-only to an ordinary user.
+    if (geteuid() == 0) {
+        const gid_t nogroup = 65534;
+        const uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0) {
+            std::perror("file_commands_test: cannot leave root");
+            return 1;
+        }
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    poolwise::testing::FileCommandsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "file_commands_test.moc"
