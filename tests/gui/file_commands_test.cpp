@@ -129,6 +129,7 @@ private slots:
 
     void saveWritesTheFileAndNamesIt();
     void saveDialogRemembersFilterAndName();
+    void fileDialogsAreMadeOnFirstUse();
     void readOnlyFileLoads();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
@@ -302,6 +303,21 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
     QCOMPARE(offeredName, first);
     QCOMPARE(offeredFilter, filters[1]);
     QCOMPARE(state_->SaveCancelled, 1);
+}
+
+void FileCommandsTest::fileDialogsAreMadeOnFirstUse() {
+    QVERIFY(window_->findChildren<QFileDialog*>().isEmpty());
+    state_->Dirty = 1;
+    FileDialogAnswerer dialogs;
+    dialogs.cancel();
+    click("Button3");
+    QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
+    auto* save = window_->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+    QVERIFY(save);
+    QVERIFY(!window_->findChild<QFileDialog*>(QStringLiteral("OpenDialog1")));
+    dialogs.cancel();
+    click("Button3"); // the same dialog again
+    QCOMPARE(window_->findChildren<QFileDialog*>(), QList<QFileDialog*>{save});
 }
 
 void FileCommandsTest::readOnlyFileLoads() {
