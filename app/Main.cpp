@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
+#include "widgets/MenuBarKey.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
 #include "widgets/TabStrip.h"
@@ -81,7 +82,7 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::setOtherWindows(TForm2* simulation, TForm3* about, TForm4* draw) {
+void TForm1::setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw) {
     simulation_ = simulation;
     about_ = about;
     draw_ = draw;
@@ -315,6 +316,7 @@ void TForm1::bindEvents() {
     connect(RunRandomLottery1, &QAction::triggered, this, &TForm1::RunRandomLottery1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    BindMenuBarKey(menuBar());
 }
 
 void TForm1::ReadSettings() {
@@ -421,14 +423,15 @@ void TForm1::openAtStart(const QString& path) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A close from outside (window manager, logout) goes through Quit and its
-    // unsaved-changes question; only Quit's own request lets the window close.
+    // A close from outside (window manager, logout) is File > Exit: the entry
+    // check, the typed numbers into the shown member's row, then Quit with its
+    // unsaved-changes question. Only Quit's own request lets the window close.
     if (quitting_) {
         event->accept();
         return;
     }
     event->ignore();
-    Button6Click();
+    Exit1Click();
 }
 
 } // namespace poolwise

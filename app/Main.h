@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,9 +27,6 @@ namespace poolwise {
 class ExitTracker;
 class NameValidator;
 class TabStrip;
-class TForm2;
-class TForm3;
-class TForm4;
 
 class TForm1 : public QMainWindow, private MainControls {
     Q_OBJECT
@@ -36,15 +34,16 @@ public:
     explicit TForm1(MainState& state);
     ~TForm1() override;
 
-    // The other windows, created after this one; the openers show them.
-    void setOtherWindows(TForm2* simulation, TForm3* about, TForm4* draw);
+    // The other windows, created after this one; the openers show them
+    // modally. Only the program's start knows their classes.
+    void setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw);
 
     MainLogic& logic() { return logic_; }
 
     // Opens a file named on the command line, as Load does once a file is chosen.
     void openAtStart(const QString& path);
 
-    // The 24 handlers.
+    // The handlers, one for each event of the controls and the menu.
     void changed();
     void change();
     void ComboBox1Change();
@@ -127,9 +126,9 @@ private:
     ExitTracker* exits_ = nullptr;
     bool quitting_ = false;
 
-    TForm2* simulation_ = nullptr;
-    TForm3* about_ = nullptr;
-    TForm4* draw_ = nullptr;
+    QDialog* simulation_ = nullptr;
+    QDialog* about_ = nullptr;
+    QDialog* draw_ = nullptr;
 
     TabStrip* TabControl1 = nullptr;
     std::array<QComboBox*, NumbersPerLine> numberBoxes_{};

@@ -1,9 +1,6 @@
 // The main window's controls as the logic sees them.
 
-#include "app/About.h"
 #include "app/Main.h"
-#include "draw_check/This_week.h"
-#include "simulation/Fun.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
@@ -14,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +103,7 @@ std::string TForm1::nameBoxText() const {
 
 void TForm1::setNameBoxText(const std::string& name) {
     const QString text = nameToQString(name);
-    nameValidator_->setShownLength(static_cast<int>(text.size()));
+    nameValidator_->setShownText(text);
     Edit1->setText(text);
 }
 
@@ -193,28 +191,29 @@ void TForm1::closeAllHelp() {
     help::CloseAllHelp();
 }
 
-void TForm1::showAboutBox() {
-    if (!about_) {
+namespace {
+
+// Shows one of the other windows centred and modal; none given, nothing.
+void ShowCentredModal(QDialog* window) {
+    if (!window) {
         return;
     }
-    CentreOnScreen(about_);
-    about_->exec();
+    CentreOnScreen(window);
+    window->exec();
+}
+
+} // namespace
+
+void TForm1::showAboutBox() {
+    ShowCentredModal(about_);
 }
 
 void TForm1::showDrawWindow() {
-    if (!draw_) {
-        return;
-    }
-    CentreOnScreen(draw_);
-    draw_->exec();
+    ShowCentredModal(draw_);
 }
 
 void TForm1::showSimulationWindow() {
-    if (!simulation_) {
-        return;
-    }
-    CentreOnScreen(simulation_);
-    simulation_->exec();
+    ShowCentredModal(simulation_);
 }
 
 void TForm1::postQuit() {

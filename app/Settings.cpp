@@ -25,7 +25,6 @@ std::optional<std::string> DataDirFromSettings(std::string_view text) {
 }
 
 void ReadSettings(MainState& state, const std::string& settingsPath) {
-    state.SettingsPath = settingsPath;
     if (settingsPath.empty()) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "draw_check/DrawWindowLogic.h"
-#include "syndicate/MainLogic.h"
 #include "syndicate/Messages.h"
+#include "syndicate/WindowConstants.h"
 
 namespace poolwise {
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -246,6 +247,15 @@ void TForm2::Button3Click() {
 
 void TForm2::reject() {
     Button2Click();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Cancel would throw away a run's results, which cannot be had again.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::string TForm2::editText(int edit) const {

@@ -36,11 +36,13 @@ public:
     void Button2Click();
     void Button3Click();
 
-    // Every way of closing the window (Escape, the window manager) is Cancel.
+    // Closing the window from the window manager is Cancel.
     void reject() override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The window has no cancel button: Escape closes nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

@@ -1,11 +1,10 @@
 #include "simulation/SimulationLogic.h"
 
-#include "simulation/DrawNumbers.h"
 #include "simulation/IntegerText.h"
 #include "simulation/SimulationRun.h"
 #include "syndicate/Format.h"
-#include "syndicate/MainLogic.h"
 #include "syndicate/Messages.h"
+#include "syndicate/WindowConstants.h"
 
 #include <ctime>
 #include <string>
@@ -92,10 +91,6 @@ void SimulationLogic::Button3Click() {
         return;
     }
     ui_.showHelpTopic(TopicSimulation);
-}
-
-void SimulationLogic::DrawNumbers() {
-    poolwise::DrawNumbers(random_, lottery_.Record);
 }
 
 void SimulationLogic::WarnWeeksLimit() {

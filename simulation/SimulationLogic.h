@@ -53,7 +53,6 @@ public:
     void Button2Click(); // Cancel
     void Button3Click(); // Help
 
-    void DrawNumbers();
     void WarnWeeksLimit();
 
     SimRandom& random() { return random_; }

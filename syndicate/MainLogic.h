@@ -4,24 +4,18 @@
 
 #include "syndicate/MainControls.h"
 #include "syndicate/SharedState.h"
+#include "syndicate/WindowConstants.h"
 
 #include <string>
 
 namespace poolwise {
 
-// Help topic numbers of the help book.
-inline constexpr int TopicMainWindow = 20;
-inline constexpr int TopicDrawWindow = 21;
-inline constexpr int TopicSimulation = 30;
-inline constexpr int TopicEntryError = 82;
-
-inline constexpr const char* UntitledCaption = "Poolwise - Untitled";
-
 class MainLogic {
 public:
     MainLogic(MainState& state, MainControls& controls) : s_(state), ui_(controls) {}
 
-    // Shared state helpers.
+    // The members between the shared state and the controls: the names and
+    // count copied for the other windows, a member's numbers into the boxes.
     void SnapshotMembers();
     void ShowMemberNumbers(int row);
 

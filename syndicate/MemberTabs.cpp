@@ -4,7 +4,6 @@
 namespace poolwise {
 namespace {
 
-constexpr std::size_t RenameLimit = 34; // characters Rename takes from the name box
 constexpr const char* NewMemberName = "New";
 
 bool isMemberRow(int row) {
@@ -74,7 +73,8 @@ void MainLogic::Rename() {
     if (s_.CurrentMember < 0) {
         return;
     }
-    const std::string name = ui_.nameBoxText().substr(0, RenameLimit);
+    // The box limits what the user types; a name shown from a file is taken whole.
+    const std::string name = ui_.nameBoxText();
     ui_.removeTab(s_.CurrentMember);
     ui_.insertTab(s_.CurrentMember, name);
     ui_.selectTab(s_.CurrentMember);

@@ -27,17 +27,24 @@ struct MainState {
     std::int32_t Dirty = 0;
 
     // Entry-check protocol.
+    // 0 when the last entry check found all six boxes valid, else the first
+    // failing box, 1 to 6.
     std::int32_t EntryError = 0;
+    // The boxes' numbers (minus one) as the last entry check read them.
     NumberRow EntryValues{};
+    // A box was left for Contents or About: the next check fails silently.
     std::int32_t SkipCheckOnce = 0;
+    // A command's check has shown its message: the next failing check stays silent.
     std::int32_t MessageShown = 0;
+    // A box failed and no passing check of a command or member switch has
+    // followed since; help then opens the entry-error topic.
     std::int32_t EntryFault = 0;
+    // A command, a window opener or a tab change is about to run the check.
     std::int32_t CommandPending = 0;
 
     std::int32_t SaveCancelled = 0;
 
     // Paths found at start-up; any length.
-    std::string SettingsPath;
     std::string DataDir;
     std::string HelpPath;
     std::string DocumentsDir; // the user's documents folder, or home when there is none

@@ -1,6 +1,7 @@
 #include "widgets/ExitTracker.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +28,13 @@ QWidget* ExitTracker::watchedControlFor(QWidget* widget) const {
 
 void ExitTracker::onFocusChanged(QWidget* /*old*/, QWidget* now) {
     if (!now || now->window() != window_ || handling_) {
+        return;
+    }
+    // A menu bar walked from the keyboard (Alt+letter, F10) holds the focus
+    // only while its menus are in use and then hands it back: it is no
+    // control of the window, so the control it took the focus from stays
+    // the active one and has not been left.
+    if (qobject_cast<QMenuBar*>(now)) {
         return;
     }
     QWidget* previous = active_;

@@ -1,7 +1,7 @@
 #pragma once
 // A control's exit, as the windows' logic knows it: the focus moves from that
 // control to another control of the same window. A move to another window (a
-// message box, a dialog) or to nothing is no exit.
+// message box, a dialog), to nothing or to the menu bar is no exit.
 //
 // Qt reports a focus move after it happened, so the tracker keeps the control
 // that last held the focus in its window. A focus move made while an exit is

@@ -1,9 +1,14 @@
 #pragma once
 // The name box takes at most 30 typed characters, and only characters that
 // Windows-1252 can hold, so nothing typed is lost when the syndicate is saved.
-// A longer name put there by the program (from a file) is shown whole.
+// A longer name put there by the program (from a file) is shown whole; the
+// user may shorten it but adds nothing to it until it is under the limit. A
+// paste is cut to what fits; an edit of which nothing fits does nothing.
 
+#include <QString>
 #include <QValidator>
+
+class QLineEdit;
 
 namespace poolwise {
 
@@ -12,15 +17,28 @@ class NameValidator : public QValidator {
 public:
     static constexpr int TypedLimit = 30;
 
-    explicit NameValidator(QObject* parent) : QValidator(parent) {}
+    // Judges the edits made in `box`, which owns it.
+    explicit NameValidator(QLineEdit* box);
 
-    // The length of the text the program last put in the box.
-    void setShownLength(int length) { shownLength_ = length; }
+    // The program is about to put `text` in the box: it is taken whole.
+    void setShownText(const QString& text) { before_ = text; }
 
     State validate(QString& input, int& pos) const override;
 
 private:
-    int shownLength_ = 0;
+    struct Replaced {
+        qsizetype start;   // where the edit put its text
+        qsizetype removed; // how much of the text before it the edit took out
+    };
+    Replaced replacedBy(const QString& input) const;
+    void remember();
+
+    QLineEdit* box_;
+    // The box as the last edit left it: what the next edit starts from.
+    QString before_;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+    int cursor_ = 0;
 };
 
 } // namespace poolwise

@@ -5,9 +5,16 @@
 #include "syndicate/MainLogic.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace poolwise::testing {
+
+// How the members stand when a test begins.
+struct Members {
+    int selected = 0;     // the tab chosen, whose member the controls show
+    bool changed = false; // changes not yet saved
+};
 
 class MainFixture : public ::testing::Test {
 protected:
@@ -15,21 +22,32 @@ protected:
     FakeMainControls ui;
     MainLogic logic{state, ui};
 
-    // Members with the given names, each row holding distinct numbers, member 0 selected and shown.
-    void givenMembers(std::initializer_list<std::string> names) {
-        int row = 0;
-        for (const std::string& name : names) {
-            ui.tabs.push_back(name);
-            for (int k = 0; k < NumbersPerLine; ++k) {
-                state.MemberNumbers[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] =
-                    row * NumbersPerLine + k;
-            }
-            ++row;
+    // The numbers givenMembers gives member `member`: distinct from every
+    // other member's, so that a misplaced row shows.
+    static NumberRow memberRow(int member) {
+        NumberRow numbers{};
+        for (int k = 0; k < NumbersPerLine; ++k) {
+            numbers[static_cast<std::size_t>(k)] = member * NumbersPerLine + k;
         }
-        ui.selected = ui.tabs.empty() ? -1 : 0;
-        ui.stripVisible = !ui.tabs.empty();
-        state.CurrentMember = 0;
-        logic.ShowMemberNumbers(0);
+        return numbers;
+    }
+
+    // Members with the given names as the window shows them after editing:
+    // one tab each, each row holding memberRow's numbers, the chosen member's
+    // numbers, name and place shown.
+    void givenMembers(const std::vector<std::string>& names, Members how = {}) {
+        ui.tabs = names;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            state.MemberNumbers[i] = memberRow(static_cast<int>(i));
+        }
+        ui.selected = names.empty() ? -1 : how.selected;
+        ui.stripVisible = !names.empty();
+        state.CurrentMember = how.selected;
+        if (!names.empty()) {
+            logic.ShowMemberNumbers(how.selected);
+            logic.ShowMemberStatus();
+        }
+        state.Dirty = how.changed ? 1 : 0;
     }
 
     // The user picks another tab: OnChanging, then OnChange.

@@ -75,93 +75,23 @@ TEST_F(DrawCheck, EachTierAddsItsPrizeAndFormsItsLine) {
     };
     const std::array<std::uint32_t, PrizeTiers> defaults{10, 80, 2000, 120000, 1500000};
     const std::array<std::uint32_t, PrizeTiers> changed{25, 50, 60, 70, 90};
+    // clang-format off
     const Case cases[] = {
-        {"no match", {10, 11, 12, 13, 14, 15}, defaults, nullptr, 0, "Total winnings = £0", 0},
-        {"two and the bonus",
-         {1, 2, 7, 13, 14, 15},
-         defaults,
-         nullptr,
-         0,
-         "Total winnings = £0",
-         0},
-        {"three",
-         {1, 2, 3, 13, 14, 15},
-         defaults,
-         "Ann has a 3 number match, winning £10",
-         10,
-         "Total winnings = £10",
-         0},
-        {"four",
-         {4, 3, 2, 1, 14, 15},
-         defaults,
-         "Ann has a 4 number match, winning £?",
-         80,
-         "Total winnings = £80",
-         0},
-        {"four and the bonus",
-         {1, 2, 3, 4, 7, 15},
-         defaults,
-         "Ann has a 4 number match, winning £?",
-         80,
-         "Total winnings = £80",
-         0},
-        {"five",
-         {1, 2, 3, 4, 5, 15},
-         defaults,
-         "Ann has a 5 number match, winning £?",
-         2000,
-         "Check this weeks payouts!!",
-         0},
-        {"five and the bonus",
-         {6, 2, 3, 4, 5, 7},
-         defaults,
-         "Ann has a 5 number + bonus match, winning £?",
-         120000,
-         "Check this weeks payouts!!",
-         1},
-        {"six",
-         {6, 5, 4, 3, 2, 1},
-         defaults,
-         "Ann has a 6 number match, winning £?",
-         1500000,
-         "Check this weeks payouts!!",
-         1},
-        {"three, changed prize",
-         {1, 2, 3, 13, 14, 15},
-         changed,
-         "Ann has a 3 number match, winning £25",
-         25,
-         "Total winnings = £25",
-         0},
-        {"four, changed prize",
-         {1, 2, 3, 4, 14, 15},
-         changed,
-         "Ann has a 4 number match, winning £?",
-         50,
-         "Total winnings = £50",
-         0},
-        {"five, changed prize",
-         {1, 2, 3, 4, 5, 15},
-         changed,
-         "Ann has a 5 number match, winning £?",
-         60,
-         "Total winnings = £60",
-         0},
-        {"five and the bonus, changed prize",
-         {1, 2, 3, 4, 5, 7},
-         changed,
-         "Ann has a 5 number + bonus match, winning £?",
-         70,
-         "Total winnings = £70",
-         1},
-        {"six, changed prize",
-         {1, 2, 3, 4, 5, 6},
-         changed,
-         "Ann has a 6 number match, winning £?",
-         90,
-         "Total winnings = £90",
-         1},
+        {"no match",                          {10, 11, 12, 13, 14, 15}, defaults, nullptr,                                        0,       "Total winnings = £0",        0},
+        {"two and the bonus",                 {1, 2, 7, 13, 14, 15},    defaults, nullptr,                                        0,       "Total winnings = £0",        0},
+        {"three",                             {1, 2, 3, 13, 14, 15},    defaults, "Ann has a 3 number match, winning £10",        10,      "Total winnings = £10",       0},
+        {"four",                              {4, 3, 2, 1, 14, 15},     defaults, "Ann has a 4 number match, winning £?",         80,      "Total winnings = £80",       0},
+        {"four and the bonus",                {1, 2, 3, 4, 7, 15},      defaults, "Ann has a 4 number match, winning £?",         80,      "Total winnings = £80",       0},
+        {"five",                              {1, 2, 3, 4, 5, 15},      defaults, "Ann has a 5 number match, winning £?",         2000,    "Check this weeks payouts!!", 0},
+        {"five and the bonus",                {6, 2, 3, 4, 5, 7},       defaults, "Ann has a 5 number + bonus match, winning £?", 120000,  "Check this weeks payouts!!", 1},
+        {"six",                               {6, 5, 4, 3, 2, 1},       defaults, "Ann has a 6 number match, winning £?",         1500000, "Check this weeks payouts!!", 1},
+        {"three, changed prize",              {1, 2, 3, 13, 14, 15},    changed,  "Ann has a 3 number match, winning £25",        25,      "Total winnings = £25",       0},
+        {"four, changed prize",               {1, 2, 3, 4, 14, 15},     changed,  "Ann has a 4 number match, winning £?",         50,      "Total winnings = £50",       0},
+        {"five, changed prize",               {1, 2, 3, 4, 5, 15},      changed,  "Ann has a 5 number match, winning £?",         60,      "Total winnings = £60",       0},
+        {"five and the bonus, changed prize", {1, 2, 3, 4, 5, 7},       changed,  "Ann has a 5 number + bonus match, winning £?", 70,      "Total winnings = £70",       1},
+        {"six, changed prize",                {1, 2, 3, 4, 5, 6},       changed,  "Ann has a 6 number match, winning £?",         90,      "Total winnings = £90",       1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui.messages.clear();
@@ -231,11 +161,16 @@ TEST_F(DrawCheck, TotalLabel) {
         std::uint64_t total;
         const char* label;
     };
+    // clang-format off
     const Case cases[] = {
-        {0, "Total winnings = £0"},          {1, "Total winnings = £1"},
-        {99, "Total winnings = £99"},        {100, "Total winnings = £100"},
-        {101, "Check this weeks payouts!!"}, {std::uint64_t{1} << 40, "Check this weeks payouts!!"},
+        {0,                      "Total winnings = £0"},
+        {1,                      "Total winnings = £1"},
+        {99,                     "Total winnings = £99"},
+        {100,                    "Total winnings = £100"},
+        {101,                    "Check this weeks payouts!!"},
+        {std::uint64_t{1} << 40, "Check this weeks payouts!!"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(TotalWinningsText(c.total), c.label) << c.total;
     }
@@ -291,47 +226,23 @@ TEST_F(DrawCheck, RunningTwiceGivesTheSameResult) {
 
 // A refused draw leaves the last good result on view.
 TEST_F(DrawCheck, RefusesAMissingOrRepeatedNumber) {
+    using testing::FakeDrawControls;
     struct Case {
         const char* what;
-        std::function<void(testing::FakeDrawControls&)> enter;
+        std::function<void(FakeDrawControls&)> enter;
         NumberRow drawn;
         std::int32_t bonus;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a freshly opened window",
-         [](testing::FakeDrawControls& f) {
-             f.pickDraw({1, 1, 1, 1, 1, 1, 1});
-         },
-         {0, 0, 0, 0, 0, 0},
-         0},
-        {"a repeated main number",
-         [](testing::FakeDrawControls& f) {
-             f.pickDraw({9, 2, 3, 4, 9, 6, 7});
-         },
-         {8, 1, 2, 3, 8, 5},
-         6},
-        {"the bonus repeating a main number",
-         [](testing::FakeDrawControls& f) {
-             f.pickDraw({1, 2, 3, 4, 5, 6, 3});
-         },
-         {0, 1, 2, 3, 4, 5},
-         2},
-        {"a box with no chosen item",
-         [](testing::FakeDrawControls& f) { f.type(2, ""); },
-         {0, 1, -1, 3, 4, 5},
-         6},
-        {"a bonus typed as a letter",
-         [](testing::FakeDrawControls& f) { f.type(BonusBox, "x"); },
-         {0, 1, 2, 3, 4, 5},
-         -1},
-        {"a valid number typed beside a bad one",
-         [](testing::FakeDrawControls& f) {
-             f.type(0, "30");
-             f.type(5, "50");
-         },
-         {-1, 1, 2, 3, 4, -1},
-         6},
+        {"a freshly opened window",               [](FakeDrawControls& f) { f.pickDraw({1, 1, 1, 1, 1, 1, 1}); }, {0, 0, 0, 0, 0, 0},   0},
+        {"a repeated main number",                [](FakeDrawControls& f) { f.pickDraw({9, 2, 3, 4, 9, 6, 7}); }, {8, 1, 2, 3, 8, 5},   6},
+        {"the bonus repeating a main number",     [](FakeDrawControls& f) { f.pickDraw({1, 2, 3, 4, 5, 6, 3}); }, {0, 1, 2, 3, 4, 5},   2},
+        {"a box with no chosen item",             [](FakeDrawControls& f) { f.type(2, ""); },                     {0, 1, -1, 3, 4, 5},  6},
+        {"a bonus typed as a letter",             [](FakeDrawControls& f) { f.type(BonusBox, "x"); },             {0, 1, 2, 3, 4, 5},   -1},
+        {"a valid number typed beside a bad one", [](FakeDrawControls& f) { f.type(0, "30"); f.type(5, "50"); },  {-1, 1, 2, 3, 4, -1}, 6},
     };
+    // clang-format on
     members({{"Ann", {1, 2, 3, 10, 11, 12}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

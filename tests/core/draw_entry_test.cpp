@@ -3,8 +3,8 @@
 
 #include "FakeDrawControls.h"
 #include "draw_check/DrawWindowLogic.h"
-#include "syndicate/MainLogic.h"
 #include "syndicate/Messages.h"
+#include "syndicate/WindowConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "FakeMainControls.h"
+#include "MainFixture.h"
 #include "syndicate/Folders.h"
-#include "syndicate/MainLogic.h"
 #include "syndicate/SyndicateFile.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@
 namespace poolwise {
 namespace {
 
-using testing::FakeMainControls;
+using testing::MainFixture;
 
 const char* const SavingError = "There was an unforseen problem saving the file.";
 const char* const OpeningError = "There was an unforseen problem opening the file.";
@@ -25,27 +24,13 @@ const char* const NewQuestionText =
 const char* const QuitQuestionText =
     "The file has not been saved since the last change.\n\nSave data bafore quitting?";
 
-// A window holding a few members with distinct numbers, as after editing.
-class FileCommands : public ::testing::Test {
+// The window shows a syndicate opened from /old/place.pwdf, whose spare row
+// holds 40 to 45; the tests give it members with givenMembers.
+class FileCommands : public MainFixture {
 protected:
-    FileCommands() : logic(state, ui) {}
-
-    void holdMembers(const std::vector<std::string>& names, bool dirty) {
-        ui.tabs = names;
-        ui.selected = names.empty() ? -1 : 0;
-        ui.stripVisible = !names.empty();
-        ui.nameVisible = !names.empty();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto base = static_cast<std::int32_t>(i * 6);
-            state.MemberNumbers[i] = {base, base + 1, base + 2, base + 3, base + 4, base + 5};
-        }
+    FileCommands() {
         state.MemberNumbers[50] = {40, 41, 42, 43, 44, 45};
-        if (!names.empty()) {
-            logic.ShowMemberNumbers(0);
-            logic.ShowMemberStatus();
-        }
         ui.caption = "Poolwise - /old/place.pwdf";
-        state.Dirty = dirty ? 1 : 0;
     }
 
     // Everything a command could change, to compare before and after.
@@ -79,16 +64,12 @@ protected:
     void putThreeMemberFile(const std::string& path) {
         ui.files[path] = WriteSyndicateFile({"Ann", "Bob", "Cy"}, threeTable());
     }
-
-    MainState state;
-    FakeMainControls ui;
-    MainLogic logic;
 };
 
 // Save
 
 TEST_F(FileCommands, SaveWithNothingChangedDoesNothing) {
-    holdMembers({"Ann"}, false);
+    givenMembers({"Ann"});
     ui.savePaths.push_back("/d/a.pwdf");
     logic.Save();
     EXPECT_EQ(ui.saveDialogs, 0);
@@ -97,9 +78,9 @@ TEST_F(FileCommands, SaveWithNothingChangedDoesNothing) {
 }
 
 TEST_F(FileCommands, SaveWritesTabsAndTableAndNamesTheFile) {
-    holdMembers({"Ann", "B\xE9"
-                        "a"},
-                true);
+    givenMembers({"Ann", "B\xE9"
+                         "a"},
+                 {.changed = true});
     ui.savePaths.push_back("/d/a b.pwdf");
     logic.Save();
     EXPECT_EQ(ui.saveDialogs, 1);
@@ -113,7 +94,7 @@ TEST_F(FileCommands, SaveWritesTabsAndTableAndNamesTheFile) {
 }
 
 TEST_F(FileCommands, SaveWithDuplicateWritesNothing) {
-    holdMembers({"Ann", "Bob"}, true);
+    givenMembers({"Ann", "Bob"}, {.changed = true});
     state.MemberNumbers[1] = {3, 8, 3, 9, 10, 11};
     ui.savePaths.push_back("/d/a.pwdf");
     logic.Save();
@@ -126,7 +107,7 @@ TEST_F(FileCommands, SaveWithDuplicateWritesNothing) {
 }
 
 TEST_F(FileCommands, CancelledSaveDialogKeepsChangesAndSaysSo) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.savePaths.push_back(std::nullopt);
     logic.Save();
     EXPECT_EQ(ui.saveDialogs, 1);
@@ -137,7 +118,7 @@ TEST_F(FileCommands, CancelledSaveDialogKeepsChangesAndSaysSo) {
 }
 
 TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.files["/ro/a.pwdf"] = "old bytes";
     ui.unwritable.insert("/ro/a.pwdf");
     ui.savePaths.push_back("/ro/a.pwdf");
@@ -157,7 +138,7 @@ TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
 // New
 
 TEST_F(FileCommands, NewEmptiesTheSyndicateButKeepsTheSpareRow) {
-    holdMembers({"Ann", "Bob"}, true);
+    givenMembers({"Ann", "Bob"}, {.changed = true});
     state.MemberCount = 7;
     state.CurrentMember = 1;
     state.SaveCancelled = 1;
@@ -185,14 +166,14 @@ TEST_F(FileCommands, NewEmptiesTheSyndicateButKeepsTheSpareRow) {
 }
 
 TEST_F(FileCommands, NewWithoutChangesAsksNothing) {
-    holdMembers({"Ann"}, false);
+    givenMembers({"Ann"});
     logic.New();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.tabs.empty());
 }
 
 TEST_F(FileCommands, NewAnsweredNoChangesNothing) {
-    holdMembers({"Ann", "Bob"}, true);
+    givenMembers({"Ann", "Bob"}, {.changed = true});
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::No);
     logic.New();
@@ -223,7 +204,7 @@ TEST_F(FileCommands, LoadShowsFirstMemberOfThree) {
 }
 
 TEST_F(FileCommands, LoadOfEmptyFileLeavesStripHidden) {
-    holdMembers({"Ann", "Bob"}, false);
+    givenMembers({"Ann", "Bob"});
     ui.files["/data/none.pwdf"] = WriteSyndicateFile({}, NumberTable{});
     ui.openPaths.push_back("/data/none.pwdf");
     logic.Load();
@@ -236,7 +217,7 @@ TEST_F(FileCommands, LoadOfEmptyFileLeavesStripHidden) {
 }
 
 TEST_F(FileCommands, LoadQuestionCancelDoesNothing) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::Cancel);
     logic.Load();
@@ -250,7 +231,7 @@ TEST_F(FileCommands, LoadQuestionCancelDoesNothing) {
 }
 
 TEST_F(FileCommands, LoadYesThenCancelledSaveStopsBeforeOpening) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     putThreeMemberFile("/data/three.pwdf");
     ui.answers.push_back(MessageAnswer::Yes);
     ui.savePaths.push_back(std::nullopt);
@@ -264,7 +245,7 @@ TEST_F(FileCommands, LoadYesThenCancelledSaveStopsBeforeOpening) {
 }
 
 TEST_F(FileCommands, LoadYesSavesThenLoads) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     const std::string saved = WriteSyndicateFile({"Ann"}, state.MemberNumbers);
     putThreeMemberFile("/data/three.pwdf");
     ui.answers.push_back(MessageAnswer::Yes);
@@ -278,7 +259,7 @@ TEST_F(FileCommands, LoadYesSavesThenLoads) {
 }
 
 TEST_F(FileCommands, CancelledSaveEarlierDoesNotStopLaterLoad) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     logic.Save(); // the dialog is cancelled
     ASSERT_EQ(state.SaveCancelled, 1);
     putThreeMemberFile("/data/three.pwdf");
@@ -291,7 +272,7 @@ TEST_F(FileCommands, CancelledSaveEarlierDoesNotStopLaterLoad) {
 }
 
 TEST_F(FileCommands, LoadAfterFailedSaveGoesOnToNewsQuestion) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     state.MemberNumbers[0] = {1, 1, 2, 3, 4, 5};
     putThreeMemberFile("/data/three.pwdf");
     ui.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes};
@@ -304,7 +285,7 @@ TEST_F(FileCommands, LoadAfterFailedSaveGoesOnToNewsQuestion) {
 }
 
 TEST_F(FileCommands, LoadAnsweredNoAsksNewsQuestionYes) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     putThreeMemberFile("/data/three.pwdf");
     ui.answers = {MessageAnswer::No, MessageAnswer::Yes};
     ui.openPaths.push_back("/data/three.pwdf");
@@ -317,7 +298,7 @@ TEST_F(FileCommands, LoadAnsweredNoAsksNewsQuestionYes) {
 }
 
 TEST_F(FileCommands, LoadAnsweredNoThenNoLeavesEverything) {
-    holdMembers({"Ann", "Bob"}, true);
+    givenMembers({"Ann", "Bob"}, {.changed = true});
     putThreeMemberFile("/data/three.pwdf");
     const Snapshot before = snapshot();
     ui.answers = {MessageAnswer::No, MessageAnswer::No};
@@ -328,7 +309,7 @@ TEST_F(FileCommands, LoadAnsweredNoThenNoLeavesEverything) {
 }
 
 TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::No);
     logic.Load();
@@ -337,7 +318,7 @@ TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
 }
 
 TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     putThreeMemberFile("/data/three.pwdf");
     ui.unreadable.insert("/data/three.pwdf");
     const Snapshot before = snapshot();
@@ -363,7 +344,7 @@ class LoadRefusesMalformed : public FileCommands,
                              public ::testing::WithParamInterface<Malformed> {};
 
 TEST_P(LoadRefusesMalformed, BeforeAnythingChanges) {
-    holdMembers({"Ann", "Bob"}, true);
+    givenMembers({"Ann", "Bob"}, {.changed = true});
     ui.files["/data/bad.pwdf"] = GetParam().bytes;
     const Snapshot before = snapshot();
     ui.answers.push_back(MessageAnswer::No);
@@ -387,17 +368,18 @@ std::string withCount(char count) {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadRefusesMalformed,
-    ::testing::Values(Malformed{"empty", ""}, Malformed{"15 bytes", valid().substr(0, 15)},
-                      Malformed{"18 then 13",
-                                std::string("\x12\0\0\0\x0D\0\0\0", 8) + valid().substr(8)},
-                      Malformed{"count -1", withCount(-1)}, Malformed{"count 51", withCount(51)},
-                      Malformed{"count beyond the names", withCount(3)},
-                      Malformed{"name of 255 bytes", valid().substr(0, 20) + std::string(255, 'x') +
-                                                         "\r" + valid().substr(28)},
-                      Malformed{"name without its end", valid().substr(0, 26)},
-                      Malformed{"table cut short", valid().substr(0, valid().size() - 1)}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusesMalformed, ::testing::Values(
+    Malformed{"empty",                  ""},
+    Malformed{"15 bytes",               valid().substr(0, 15)},
+    Malformed{"18 then 13",             std::string("\x12\0\0\0\x0D\0\0\0", 8) + valid().substr(8)},
+    Malformed{"count -1",               withCount(-1)},
+    Malformed{"count 51",               withCount(51)},
+    Malformed{"count beyond the names", withCount(3)},
+    Malformed{"name of 255 bytes",      valid().substr(0, 20) + std::string(255, 'x') + "\r" + valid().substr(28)},
+    Malformed{"name without its end",   valid().substr(0, 26)},
+    Malformed{"table cut short",        valid().substr(0, valid().size() - 1)}));
+// clang-format on
 
 // Load: the data directory
 
@@ -500,7 +482,7 @@ TEST_F(DialogFolders, BothDialogsStartInTheFolderOfTheFileLoadedOrSaved) {
 
 TEST_F(DialogFolders, AFailedSaveKeepsTheOpenFile) {
     state.OpenFile = (data / "files" / "ann.pwdf").string();
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.unwritable.insert("/ro/a.pwdf");
     ui.savePaths.push_back("/ro/a.pwdf");
     logic.Save();
@@ -510,7 +492,7 @@ TEST_F(DialogFolders, AFailedSaveKeepsTheOpenFile) {
 // Quit
 
 TEST_F(FileCommands, QuitWithoutChangesEndsAtOnce) {
-    holdMembers({"Ann"}, false);
+    givenMembers({"Ann"});
     logic.Quit();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.helpClosed, 1);
@@ -532,7 +514,7 @@ class QuitWithChanges : public FileCommands, public ::testing::WithParamInterfac
 
 TEST_P(QuitWithChanges, AsksAndActs) {
     const QuitCase& c = GetParam();
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.answers.push_back(c.answer);
     ui.savePaths.push_back(c.savePath);
     logic.Quit();
@@ -546,16 +528,16 @@ TEST_P(QuitWithChanges, AsksAndActs) {
     EXPECT_EQ(state.Dirty, c.written ? 0 : 1) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, QuitWithChanges,
-    ::testing::Values(QuitCase{"yes, saved", MessageAnswer::Yes, "/d/a.pwdf", true, true},
-                      QuitCase{"yes, dialog cancelled", MessageAnswer::Yes, std::nullopt, false,
-                               false},
-                      QuitCase{"no", MessageAnswer::No, "/d/a.pwdf", true, false},
-                      QuitCase{"cancel", MessageAnswer::Cancel, "/d/a.pwdf", false, false}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Answers, QuitWithChanges, ::testing::Values(
+    QuitCase{"yes, saved",            MessageAnswer::Yes,    "/d/a.pwdf",  true,  true},
+    QuitCase{"yes, dialog cancelled", MessageAnswer::Yes,    std::nullopt, false, false},
+    QuitCase{"no",                    MessageAnswer::No,     "/d/a.pwdf",  true,  false},
+    QuitCase{"cancel",                MessageAnswer::Cancel, "/d/a.pwdf",  false, false}));
+// clang-format on
 
 TEST_F(FileCommands, QuitYesWithFailedWriteKeepsRunning) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.unwritable.insert("/ro/a.pwdf");
     ui.answers.push_back(MessageAnswer::Yes);
     ui.savePaths.push_back("/ro/a.pwdf");
@@ -568,7 +550,7 @@ TEST_F(FileCommands, QuitYesWithFailedWriteKeepsRunning) {
 // The guarded menu commands
 
 TEST_F(FileCommands, GuardedSaveAndExitStopAtABadBox) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.boxes[2] = "x";
     ui.savePaths.push_back("/d/a.pwdf");
     logic.RunGuarded(MainLogic::Command::Save);
@@ -584,7 +566,7 @@ TEST_F(FileCommands, GuardedSaveAndExitStopAtABadBox) {
 }
 
 TEST_F(FileCommands, GuardedSaveWritesTheBoxesShown) {
-    holdMembers({"Ann"}, true);
+    givenMembers({"Ann"}, {.changed = true});
     ui.boxes = {"9", "8", "7", "6", "5", "4"};
     ui.savePaths.push_back("/d/a.pwdf");
     logic.RunGuarded(MainLogic::Command::Save);

@@ -159,12 +159,13 @@ TEST_F(MemberTabs, DeleteAnsweredNoChangesNothing) {
     EXPECT_EQ(state.Dirty, 0);
 }
 
-TEST_F(MemberTabs, RenameTakesAtMostThirtyFourCharacters) {
+// The name box limits what is typed; a long name shown from a file is renamed whole.
+TEST_F(MemberTabs, RenameTakesTheNameBoxWhole) {
     givenMembers({"A", "B"});
     ui.selected = 1;
-    ui.nameBox = std::string(40, 'z');
+    ui.nameBox = std::string(42, 'z');
     logic.Rename();
-    EXPECT_EQ(ui.tabs[1], std::string(34, 'z'));
+    EXPECT_EQ(ui.tabs[1], std::string(42, 'z'));
     EXPECT_EQ(ui.selected, 1);
     EXPECT_EQ(ui.nameBox, "");
     EXPECT_EQ(row(1), (NumberRow{6, 7, 8, 9, 10, 11}));

@@ -1,5 +1,4 @@
-#include "FakeMainControls.h"
-#include "syndicate/MainLogic.h"
+#include "MainFixture.h"
 #include "syndicate/SurnameSort.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +16,23 @@ struct KeyCase {
 };
 
 TEST(SurnameKey, IsTheLowerCasedWordAfterTheLastSpace) {
+    // clang-format off
     const KeyCase cases[] = {
-        {"Tom Brown", "brown"},
-        {" Bob  Adams ", "adams"},
-        {"anna smith", "smith"},
-        {"Ruth", "ruth"},
-        {"Smith, John", "john"},
-        {"van der Berg", "berg"},
-        {"\tJo\x01 KING\r\n", "king"}, // controls trimmed at both ends
-        {"Ann\tLee", "ann\tlee"},      // only the space byte separates words
-        {"Eve \xC9"
-         "COLE",
-         "\xE9"
-         "cole"}, // accented capitals lowered too
-        {"Zo\xEB \x8A"
-         "AFR\xC1"
-         "NEK",
-         "\x9A"
-         "afr\xE1"
-         "nek"},
-        {"Al \xD7 Bo", "bo"}, // the multiplication sign has no case
-        {"", ""},
-        {"  \t \x1F ", ""},
+        {"Tom Brown",                   "brown"},
+        {" Bob  Adams ",                "adams"},
+        {"anna smith",                  "smith"},
+        {"Ruth",                        "ruth"},
+        {"Smith, John",                 "john"},
+        {"van der Berg",                "berg"},
+        {"\tJo\x01 KING\r\n",           "king"},                 // controls trimmed at both ends
+        {"Ann\tLee",                    "ann\tlee"},             // only the space byte separates words
+        {"Eve \xC9" "COLE",             "\xE9" "cole"},          // accented capitals lowered too
+        {"Zo\xEB \x8A" "AFR\xC1" "NEK", "\x9A" "afr\xE1" "nek"},
+        {"Al \xD7 Bo",                  "bo"},                   // the multiplication sign has no case
+        {"",                            ""},
+        {"  \t \x1F ",                  ""},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         EXPECT_EQ(SurnameKey(c.name), c.key) << "name: " << c.name;
     }
@@ -59,25 +52,7 @@ TEST(SurnameKeyAfter, ComparesUnsignedBytesWithShorterPrefixFirst) {
     EXPECT_FALSE(SurnameKeyAfter("smith", "smith"));
 }
 
-// Member i's numbers, distinct for every member so a misplaced row shows.
-NumberRow rowOf(int member) {
-    return {member, member + 7, member + 14, member + 21, member + 28, member + 35};
-}
-
-struct MainFixture : ::testing::Test {
-    MainState state;
-    testing::FakeMainControls ui;
-    MainLogic logic{state, ui};
-
-    void members(const std::vector<std::string>& names) {
-        ui.tabs = names;
-        ui.selected = names.empty() ? -1 : static_cast<int>(names.size()) - 1;
-        ui.stripVisible = !names.empty();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            state.MemberNumbers[i] = rowOf(static_cast<int>(i));
-        }
-    }
-};
+using testing::MainFixture;
 
 struct OrderCase {
     const char* what;
@@ -88,47 +63,41 @@ struct OrderCase {
 using SortOrder = MainFixture;
 
 TEST_F(SortOrder, PutsMembersInSurnameOrderWithTheirNumbers) {
+    // clang-format off
     const OrderCase cases[] = {
-        {"case and spaces do not count", {"Tom Brown", "anna smith", " Bob  Adams "}, {2, 0, 1}},
-        {"a one-word name is its own key", {"Tom Smith", "Ruth", "Al Quinn"}, {2, 1, 0}},
-        {"comma and space: sorted under the last word", {"Kim Kelly", "Smith, John"}, {1, 0}},
-        {"particles: sorted under the last word", {"Al Bird", "van der Berg"}, {1, 0}},
-        {"a tab does not separate words", {"Bo Bell", "Ann\tLee"}, {1, 0}},
-        {"accented letters after z, by their lower-case form",
-         {"Cy \xC9"
-          "clair",
-          "Di \xE9"
-          "be",
-          "Zed Zulu"},
-         {2, 1, 0}},
-        {"empty names first, in their order", {"Al Able", "", "  \t "}, {1, 2, 0}},
-        {"same surname keeps its order", {"Zoe Smith", "Amy Smith", "Bob Jones"}, {2, 0, 1}},
-        {"digits before letters, a prefix before the longer key",
-         {"Al Smithers", "Bo Smith", "Team 2"},
-         {2, 1, 0}},
-        {"already in order", {"Al Able", "Bo Bell", "Cy Carr"}, {0, 1, 2}},
+        {"case and spaces do not count",                          {"Tom Brown", "anna smith", " Bob  Adams "},     {2, 0, 1}},
+        {"a one-word name is its own key",                        {"Tom Smith", "Ruth", "Al Quinn"},               {2, 1, 0}},
+        {"comma and space: sorted under the last word",           {"Kim Kelly", "Smith, John"},                    {1, 0}},
+        {"particles: sorted under the last word",                 {"Al Bird", "van der Berg"},                     {1, 0}},
+        {"a tab does not separate words",                         {"Bo Bell", "Ann\tLee"},                         {1, 0}},
+        {"accented letters after z, by their lower-case form",    {"Cy \xC9" "clair", "Di \xE9" "be", "Zed Zulu"}, {2, 1, 0}},
+        {"empty names first, in their order",                     {"Al Able", "", "  \t "},                        {1, 2, 0}},
+        {"same surname keeps its order",                          {"Zoe Smith", "Amy Smith", "Bob Jones"},         {2, 0, 1}},
+        {"digits before letters, a prefix before the longer key", {"Al Smithers", "Bo Smith", "Team 2"},           {2, 1, 0}},
+        {"already in order",                                      {"Al Able", "Bo Bell", "Cy Carr"},               {0, 1, 2}},
     };
+    // clang-format on
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.what);
         state = MainState{};
-        members(c.names);
+        givenMembers(c.names);
         logic.Sort();
         ASSERT_EQ(ui.tabs.size(), c.names.size());
         for (std::size_t at = 0; at < c.order.size(); ++at) {
             const int member = c.order[at];
             EXPECT_EQ(ui.tabs[at], c.names[static_cast<std::size_t>(member)]) << "position " << at;
-            EXPECT_EQ(state.MemberNumbers[at], rowOf(member)) << "position " << at;
+            EXPECT_EQ(state.MemberNumbers[at], memberRow(member)) << "position " << at;
         }
     }
 }
 
 TEST_F(SortOrder, LeavesTheRowsBeyondTheMembersAlone) {
-    members({"Cy Carr", "Al Able"});
+    givenMembers({"Cy Carr", "Al Able"});
     state.MemberNumbers[2] = {9, 9, 9, 9, 9, 9};
     state.MemberNumbers[50] = {8, 8, 8, 8, 8, 8};
     logic.Sort();
-    EXPECT_EQ(state.MemberNumbers[0], rowOf(1));
-    EXPECT_EQ(state.MemberNumbers[1], rowOf(0));
+    EXPECT_EQ(state.MemberNumbers[0], memberRow(1));
+    EXPECT_EQ(state.MemberNumbers[1], memberRow(0));
     EXPECT_EQ(state.MemberNumbers[2], (NumberRow{9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(state.MemberNumbers[50], (NumberRow{8, 8, 8, 8, 8, 8}));
 }
@@ -139,7 +108,7 @@ TEST_F(SortOrder, SortsAFullSyndicate) {
         names.push_back("Member " + std::string(1, static_cast<char>('z' - i % 26)) +
                         std::to_string(i));
     }
-    members(names);
+    givenMembers(names);
     logic.Sort();
     for (std::size_t at = 1; at < names.size(); ++at) {
         EXPECT_FALSE(SurnameKeyAfter(SurnameKey(ui.tabs[at - 1]), SurnameKey(ui.tabs[at])));
@@ -147,22 +116,20 @@ TEST_F(SortOrder, SortsAFullSyndicate) {
     // Every member still holds its own numbers.
     for (std::size_t at = 0; at < names.size(); ++at) {
         const auto first = std::find(names.begin(), names.end(), ui.tabs[at]);
-        EXPECT_EQ(state.MemberNumbers[at], rowOf(static_cast<int>(first - names.begin())));
+        EXPECT_EQ(state.MemberNumbers[at], memberRow(static_cast<int>(first - names.begin())));
     }
 }
 
 using SortCommand = MainFixture;
 
 TEST_F(SortCommand, ShowsTheFirstMemberAfterwards) {
-    members({"Tom Brown", "anna smith", " Bob  Adams "});
-    ui.selected = 1;
-    state.CurrentMember = 1;
+    givenMembers({"Tom Brown", "anna smith", " Bob  Adams "}, {.selected = 1});
     state.MemberCount = 7; // stale from an earlier snapshot
     logic.Sort();
     EXPECT_EQ(ui.selected, 0);
     EXPECT_EQ(state.CurrentMember, 0);
     EXPECT_EQ(state.MemberCount, 3);
-    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"3", "10", "17", "24", "31", "38"}));
+    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"13", "14", "15", "16", "17", "18"}));
     EXPECT_EQ(ui.nameBox, " Bob  Adams ");
     EXPECT_EQ(ui.status, "1 of 3 entries.");
     EXPECT_TRUE(ui.statusVisible);
@@ -170,7 +137,7 @@ TEST_F(SortCommand, ShowsTheFirstMemberAfterwards) {
 }
 
 TEST_F(SortCommand, WithOneMemberSelectsItAndCountsIt) {
-    members({"Ruth"});
+    givenMembers({"Ruth"});
     state.MemberCount = 0;
     state.CurrentMember = 4; // as an earlier New may leave it
     ui.setBoxes({"7", "7", "7", "7", "7", "7"});
@@ -179,7 +146,7 @@ TEST_F(SortCommand, WithOneMemberSelectsItAndCountsIt) {
     EXPECT_EQ(ui.selected, 0);
     EXPECT_EQ(state.CurrentMember, 0);
     EXPECT_EQ(state.MemberCount, 1);
-    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "8", "15", "22", "29", "36"}));
+    EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(ui.status, "1 of 1 entries.");
     EXPECT_EQ(state.Dirty, 0);
 }
@@ -218,7 +185,7 @@ TEST_F(SortCommand, MarksTheSyndicateChangedOnlyWhenTheOrderChanged) {
     for (const DirtyCase& c : cases) {
         SCOPED_TRACE(c.what);
         state = MainState{};
-        members(c.names);
+        givenMembers(c.names);
         state.Dirty = c.before;
         logic.Sort();
         EXPECT_EQ(state.Dirty, c.after);

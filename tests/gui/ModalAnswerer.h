@@ -1,13 +1,17 @@
 #pragma once
-// Answers the message boxes that a window test makes appear: while it lives,
-// every modal QMessageBox is recorded (title, text) and answered with the
-// next scripted button, or with its default/escape button when none is left.
+// The modal windows of a window test. ModalAnswerer answers the message boxes
+// that a test makes appear: while it lives, every modal QMessageBox is
+// recorded (title, text) and answered with the next scripted button, or with
+// its default/escape button when none is left. runWhileOpen runs a scenario
+// while one of the program's own modal windows is up.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -76,5 +80,35 @@ private:
     std::function<void(QMessageBox*)> action_;
     std::vector<SeenMessage> seen_;
 };
+
+// Runs `scenario` while `window` is up as the modal window: `open` opens it,
+// and the scenario starts once the window is shown, modal and active. The
+// window is closed with reject() afterwards unless the scenario closed it.
+// True when the scenario ran to its end without a failed check.
+inline bool runWhileOpen(QDialog* window, const std::function<void()>& open,
+                         const std::function<void()>& scenario) {
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window->isVisible() || QApplication::activeModalWidget() != window) {
+            return; // not up yet, or a message box shown on the way
+        }
+        poll.stop();
+        [&] {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            scenario();
+            ran = !QTest::currentTestFailed();
+        }();
+        if (window->isVisible()) {
+            window->reject();
+        }
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return ran && !window->isVisible();
+}
 
 } // namespace poolwise::testing

@@ -1,129 +1,39 @@
-// The About box on its own and as the main window opens it; and the Sort
-// button on the real member tabs.
+// The About box on its own and as the main window opens it.
 
-// The answerer needs QPushButton complete.
-#include <QPushButton>
-
-#include "ModalAnswerer.h"
+#include "MainWindowHarness.h"
 #include "app/About.h"
-#include "app/Main.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
 #include <QTest>
-#include <QTimer>
-#include <memory>
 
 namespace poolwise {
 namespace {
 
-struct Program {
-    MainState state;
-    TForm3 about; // created before the main window is torn down, destroyed after it
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(state);
+using testing::MainWindowHarness;
 
-    Program() {
-        form->setOtherWindows(nullptr, &about, nullptr);
-        form->show();
-    }
-
-    bool activate() {
-        form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
-    }
-
-    template <typename T = QWidget> T* child(const char* name) const {
-        T* found = form->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no child named %s", name);
-        }
-        return found;
-    }
-    QComboBox* box(int number) const {
-        return child<QComboBox>(QByteArray("ComboBox").append(QByteArray::number(number)));
-    }
-    QTabBar* tabs() const { return child<QTabBar>("TabControl1Tabs"); }
-    void click(const char* button) {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
-
-    // Replaces a box's text as a user would: focus it, select all, type.
-    void typeInto(int number, const QString& text) {
-        QComboBox* combo = box(number);
-        combo->setFocus(Qt::MouseFocusReason);
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo, text);
-    }
-
-    // Adds a member, types its six numbers, leaves the last box and renames it.
-    void addMember(const QString& name, int firstNumber) {
-        click("Button4");
-        for (int number = 1; number <= NumbersPerLine; ++number) {
-            typeInto(number, QString::number(firstNumber + number - 1));
-        }
-        QTest::keyClick(box(NumbersPerLine), Qt::Key_Tab);
-        auto* nameBox = child<QLineEdit>("Edit1");
-        nameBox->selectAll();
-        QTest::keyClicks(nameBox, name);
-        click("Button1");
-    }
-
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (int number = 1; number <= NumbersPerLine; ++number) {
-            texts << box(number)->currentText();
-        }
-        return texts;
-    }
-};
-
-QStringList numbersFrom(int first) {
-    QStringList texts;
-    for (int k = 0; k < NumbersPerLine; ++k) {
-        texts << QString::number(first + k);
-    }
-    return texts;
-}
-
-// While the About box runs modally, records how it showed and closes it
-// with its OK button. A box that never shows is given up after a while.
-class AboutCloser : public QObject {
-public:
-    explicit AboutCloser(TForm3* box) : box_(box) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-
-    bool shownModally = false;
+// Where the About box showed, with the screen area it was centred in.
+struct Placement {
     QRect placed;
     QRect screenArea;
-
-private:
-    void poll() {
-        if (box_->isVisible() && QApplication::activeModalWidget() == box_) {
-            timer_.stop();
-            shownModally = true;
-            placed = box_->frameGeometry();
-            screenArea = box_->screen()->availableGeometry();
-            QTest::mouseClick(box_->findChild<QPushButton*>(QStringLiteral("Button1")),
-                              Qt::LeftButton);
-        } else if (++polls_ > 500) {
-            timer_.stop();
-        }
-    }
-
-    TForm3* box_;
-    QTimer timer_;
-    int polls_ = 0;
 };
+
+// Opens the About box with `opener` of the main window, notes where it shows
+// and closes it with its OK button.
+bool openAndCloseWithOk(MainWindowHarness& w, const char* opener, Placement* placement = nullptr) {
+    return w.whileOpen(w.about.get(), opener, [&w, placement] {
+        if (placement) {
+            placement->placed = w.about->frameGeometry();
+            placement->screenArea = w.about->screen()->availableGeometry();
+        }
+        QTest::mouseClick(w.about->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        QVERIFY(!w.about->isVisible());
+    });
+}
 
 } // namespace
 
@@ -137,7 +47,6 @@ private slots:
     void opensCentredAndClosesWithOk_data();
     void opensCentredAndClosesWithOk();
     void closingGivesTheFocusBackToTheFailingBox();
-    void sortButtonSortsTheTabsWithTheirNumbers();
 };
 
 void AboutTest::isLaidOutAsDrawn() {
@@ -240,14 +149,15 @@ void AboutTest::isBlackWithABlueGroupAndTheLogo() {
 
 void AboutTest::escapeDoesNotCloseIt() {
     TForm3 box;
-    bool stillOpen = false;
-    QTimer::singleShot(0, &box, [&box, &stillOpen] {
-        QTest::keyClick(box.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
-        stillOpen = box.isVisible();
-        box.Button1Click();
-    });
-    const int result = box.exec();
-    QVERIFY(stillOpen);
+    int result = -1;
+    QVERIFY(testing::runWhileOpen(
+        &box, [&box, &result] { result = box.exec(); },
+        [&box] {
+            QTest::keyClick(box.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
+            QVERIFY(box.isVisible());
+            box.Button1Click();
+            QVERIFY(!box.isVisible());
+        }));
     QCOMPARE(result, int(QDialog::Rejected));
 }
 
@@ -259,85 +169,33 @@ void AboutTest::opensCentredAndClosesWithOk_data() {
 
 void AboutTest::opensCentredAndClosesWithOk() {
     QFETCH(QString, opener);
-    Program program;
-    QVERIFY(program.activate());
-    AboutCloser closer(&program.about);
-    if (opener == QLatin1String("Button9")) {
-        program.click("Button9");
-    } else {
-        program.form->findChild<QAction*>(opener)->trigger();
-    }
-    QVERIFY(closer.shownModally);
-    QVERIFY(!program.about.isVisible());
-    QCOMPARE(program.about.result(), int(QDialog::Rejected));
-    const QPoint offCentre = closer.placed.center() - closer.screenArea.center();
+    MainWindowHarness w{{.otherWindows = true}};
+    Placement placement;
+    QVERIFY(openAndCloseWithOk(w, opener.toLatin1().constData(), &placement));
+    QCOMPARE(w.about->result(), int(QDialog::Rejected));
+    const QPoint offCentre = placement.placed.center() - placement.screenArea.center();
     QVERIFY2(offCentre.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     // It opens again, as often as asked.
-    AboutCloser again(&program.about);
-    program.form->findChild<QAction*>(QStringLiteral("About1"))->trigger();
-    QVERIFY(again.shownModally);
+    QVERIFY(openAndCloseWithOk(w, "About1"));
 }
 
 void AboutTest::closingGivesTheFocusBackToTheFailingBox() {
-    Program program;
+    MainWindowHarness w{{.otherWindows = true}};
     testing::ModalAnswerer answerer;
-    QVERIFY(program.activate());
-    program.click("Button4");
-    program.typeInto(1, QStringLiteral("0"));
-    QTest::keyClick(program.box(1), Qt::Key_Tab);
+    w.click("Button4");
+    w.typeInto(1, QStringLiteral("0"));
+    QTest::keyClick(w.box(1), Qt::Key_Tab);
     QTRY_COMPARE(answerer.count(), 1);
     QCOMPARE(answerer.seen().front().title, QStringLiteral("Whoops!"));
-    QVERIFY(program.activate());
-    QTRY_COMPARE(QApplication::focusWidget(), program.box(1));
+    w.activate();
+    QTRY_COMPARE(QApplication::focusWidget(), w.box(1));
 
-    AboutCloser closer(&program.about);
-    program.click("Button9"); // takes the focus, then opens the box
-    QVERIFY(closer.shownModally);
-    QVERIFY(program.activate());
-    QTRY_COMPARE(QApplication::focusWidget(), program.box(1));
-    QCOMPARE(program.box(1)->currentText(), QStringLiteral("0"));
+    QVERIFY(openAndCloseWithOk(w, "Button9")); // the click takes the focus, then opens the box
+    w.activate();
+    QTRY_COMPARE(QApplication::focusWidget(), w.box(1));
+    QCOMPARE(w.box(1)->currentText(), QStringLiteral("0"));
     QCOMPARE(answerer.count(), 1); // leaving the box for About shows no message
-}
-
-void AboutTest::sortButtonSortsTheTabsWithTheirNumbers() {
-    Program program;
-    testing::ModalAnswerer answerer;
-    QVERIFY(program.activate());
-    program.addMember(QStringLiteral("Tom Brown"), 1);
-    program.addMember(QStringLiteral("anna smith"), 11);
-    program.addMember(QStringLiteral(" Bob  Adams "), 21);
-    QCOMPARE(answerer.count(), 0);
-    QCOMPARE(program.tabs()->count(), 3);
-
-    program.state.Dirty = 0; // as just after a save
-    program.click("Button11");
-    const QStringList expected{QStringLiteral(" Bob  Adams "), QStringLiteral("Tom Brown"),
-                               QStringLiteral("anna smith")};
-    for (int tab = 0; tab < 3; ++tab) {
-        QCOMPARE(program.tabs()->tabText(tab), expected[tab]);
-    }
-    QCOMPARE(program.tabs()->currentIndex(), 0);
-    QCOMPARE(program.boxTexts(), numbersFrom(21));
-    QCOMPARE(program.child<QLabel>("Label2")->text(), QStringLiteral("1 of 3 entries."));
-    QCOMPARE(program.child<QLineEdit>("Edit1")->text(), QStringLiteral(" Bob  Adams "));
-    QCOMPARE(program.state.MemberCount, 3);
-    QCOMPARE(program.state.Dirty, 1);
-
-    // Every member kept its numbers: choose the third tab.
-    QTabBar* tabs = program.tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    QTRY_COMPARE(tabs->currentIndex(), 2);
-    QCOMPARE(program.boxTexts(), numbersFrom(11));
-    QCOMPARE(program.child<QLabel>("Label2")->text(), QStringLiteral("3 of 3 entries."));
-
-    // Sorting a sorted syndicate changes nothing, so leaves it saved.
-    program.state.Dirty = 0;
-    program.click("Button11");
-    QCOMPARE(program.tabs()->currentIndex(), 0);
-    QCOMPARE(program.boxTexts(), numbersFrom(21));
-    QCOMPARE(program.state.Dirty, 0);
-    QCOMPARE(answerer.count(), 0);
 }
 
 } // namespace poolwise

@@ -1,20 +1,14 @@
 // The draw window, opened from the main window's menu as the user does it:
 // picking and typing numbers, checking the syndicate, leaving boxes.
 
-// ModalAnswerer.h needs QPushButton complete.
-#include <QPushButton>
-
-#include "ModalAnswerer.h"
-#include "app/Main.h"
+#include "MainWindowHarness.h"
 #include "draw_check/This_week.h"
 #include "syndicate/Messages.h"
 #include "widgets/NumberBox.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -23,6 +17,7 @@
 namespace poolwise {
 namespace {
 
+using testing::MainWindowHarness;
 using testing::ModalAnswerer;
 
 const QString ProblemText =
@@ -51,16 +46,17 @@ private slots:
     void helpWithoutAHelpFileSaysSo();
 
 private:
+    TForm4* form4() const { return w_->draw.get(); }
     NumberBox* box(int number) const {
-        return form4_->findChild<NumberBox*>(QStringLiteral("ComboBox%1").arg(number));
+        return form4()->findChild<NumberBox*>(QStringLiteral("ComboBox%1").arg(number));
     }
     QPushButton* button(const char* name) const {
-        return form4_->findChild<QPushButton*>(QLatin1String(name));
+        return form4()->findChild<QPushButton*>(QLatin1String(name));
     }
     QListWidget* list() const {
-        return form4_->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        return form4()->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     }
-    QLabel* totalLabel() const { return form4_->findChild<QLabel*>(QStringLiteral("Label2")); }
+    QLabel* totalLabel() const { return form4()->findChild<QLabel*>(QStringLiteral("Label2")); }
     QStringList lines() const {
         QStringList out;
         for (int row = 0; row < list()->count(); ++row) {
@@ -69,69 +65,25 @@ private:
         return out;
     }
 
-    void addMember(const QString& name, const std::array<int, NumbersPerLine>& numbers);
-    bool runInDrawWindow(const std::function<void()>& scenario);
+    // Opens the draw window from the menu and runs `scenario` while it is up.
+    bool runInDrawWindow(const std::function<void()>& scenario) {
+        return w_->whileOpen(form4(), "ThisWeeksnumbers1", scenario);
+    }
     void pick(int number, int value);
     void type(int number, const QString& text);
     void pickDraw(const std::array<int, DrawBoxes>& numbers);
 
-    std::unique_ptr<MainState> main_;
-    std::unique_ptr<LotteryState> lottery_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<MainWindowHarness> w_;
     std::unique_ptr<ModalAnswerer> answerer_;
 };
 
 void DrawWindowTest::init() {
-    main_ = std::make_unique<MainState>();
-    lottery_ = std::make_unique<LotteryState>();
-    form1_ = std::make_unique<TForm1>(*main_);
-    form4_ = std::make_unique<TForm4>(*lottery_, *main_);
-    form1_->setOtherWindows(nullptr, nullptr, form4_.get());
-    form1_->show();
-    form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    w_ = std::make_unique<MainWindowHarness>(testing::HarnessOptions{.otherWindows = true});
 }
 
 void DrawWindowTest::cleanup() {
     answerer_.reset();
-    form4_.reset();
-    form1_.reset();
-}
-
-// Adds a member through the main window: Add, the six numbers, a name, and
-// the focus left in a number box so that the next command commits them.
-void DrawWindowTest::addMember(const QString& name,
-                               const std::array<int, NumbersPerLine>& numbers) {
-    auto* add = form1_->findChild<QPushButton*>(QStringLiteral("Button4"));
-    QTest::mouseClick(add, Qt::LeftButton);
-    for (int k = 0; k < NumbersPerLine; ++k) {
-        auto* combo = form1_->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(k + 1));
-        combo->setCurrentIndex(numbers[static_cast<std::size_t>(k)] - 1);
-    }
-    form1_->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
-    QTest::mouseClick(form1_->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    auto* first = form1_->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    first->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(first->hasFocus());
-}
-
-// Opens the draw window from the menu and runs `scenario` while it is shown;
-// the window is closed afterwards in any case. False when it never showed.
-bool DrawWindowTest::runInDrawWindow(const std::function<void()>& scenario) {
-    bool ran = false;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] {
-        [&] {
-            QTRY_VERIFY(form4_->isVisible());
-            QVERIFY(QTest::qWaitForWindowActive(form4_.get()));
-            scenario();
-            ran = true;
-        }();
-        form4_->reject();
-    });
-    form1_->findChild<QAction*>(QStringLiteral("ThisWeeksnumbers1"))->trigger();
-    return ran;
+    w_.reset();
 }
 
 // Chooses a number from a box's list with the arrow keys, as a user may.
@@ -155,18 +107,11 @@ void DrawWindowTest::pick(int number, int value) {
     QCOMPARE(combo->currentText(), QString::number(value));
 }
 
+// Types over a box's text; what was typed stands as typed, no item chosen.
 void DrawWindowTest::type(int number, const QString& text) {
-    NumberBox* combo = box(number);
-    combo->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(combo->hasFocus());
-    combo->lineEdit()->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(combo, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(combo, text);
-    }
-    QCOMPARE(combo->currentText(), text);
-    QCOMPARE(combo->chosenItem(), -1);
+    testing::typeInto(box(number), text);
+    QCOMPARE(box(number)->currentText(), text);
+    QCOMPARE(box(number)->chosenItem(), -1);
 }
 
 void DrawWindowTest::pickDraw(const std::array<int, DrawBoxes>& numbers) {
@@ -176,11 +121,11 @@ void DrawWindowTest::pickDraw(const std::array<int, DrawBoxes>& numbers) {
 }
 
 void DrawWindowTest::buildsTheWindowAsDescribed() {
-    QCOMPARE(form4_->windowTitle(), QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
-    QCOMPARE(form4_->size(), QSize(399, 271));
-    QCOMPARE(form4_->minimumSize(), form4_->maximumSize());
-    QVERIFY(!(form4_->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(form4_->windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(form4()->windowTitle(), QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
+    QCOMPARE(form4()->size(), QSize(399, 271));
+    QCOMPARE(form4()->minimumSize(), form4()->maximumSize());
+    QVERIFY(!(form4()->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(form4()->windowFlags() & Qt::WindowSystemMenuHint));
 
     const char* const hints[] = {"Enter first number", "Enter second number", "Enter third number",
                                  "Enter forth number", "Enter fifth number",  "Enter sixth number",
@@ -231,11 +176,11 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
         QVERIFY(b->width() >= expected.place.width());
         QVERIFY(b->width() >= b->sizeHint().width());
     }
-    QCOMPARE(form4_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
+    QCOMPARE(form4()->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
              QStringLiteral("Regular Numbers"));
-    QCOMPARE(form4_->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(),
+    QCOMPARE(form4()->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(),
              QStringLiteral("Bonus"));
-    QCOMPARE(form4_->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(form4()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Fingers crossed!"));
     QCOMPARE(totalLabel()->text(), QStringLiteral("Total winnings N/A"));
     QCOMPARE(list()->geometry(), QRect(16, 147, 369, 97));
@@ -244,7 +189,7 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
 }
 
 void DrawWindowTest::tabOrderRunsFromCancelToHelp() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     answerer_ = std::make_unique<ModalAnswerer>();
     const bool shown = runInDrawWindow([&] {
         QTRY_COMPARE(QApplication::focusWidget(), button("Button1"));
@@ -269,10 +214,10 @@ void DrawWindowTest::tabOrderRunsFromCancelToHelp() {
 }
 
 void DrawWindowTest::aFreshWindowRefusesItsOnes() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
-    addMember(QStringLiteral("Bob"), {7, 8, 9, 10, 11, 12});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Bob"), {7, 8, 9, 10, 11, 12});
     answerer_ = std::make_unique<ModalAnswerer>();
-    lottery_->TotalWinnings = 77;
+    w_->lottery.TotalWinnings = 77;
     const bool shown = runInDrawWindow([&] {
         QTest::mouseClick(button("Button2"), Qt::LeftButton);
         QTRY_COMPARE(answerer_->count(), 1);
@@ -283,13 +228,13 @@ void DrawWindowTest::aFreshWindowRefusesItsOnes() {
         QCOMPARE(totalLabel()->text(), QStringLiteral("Total winnings N/A"));
     });
     QVERIFY(shown);
-    QCOMPARE(lottery_->TotalWinnings, 0u);
-    QCOMPARE(main_->MemberCount, 2);
+    QCOMPARE(w_->lottery.TotalWinnings, 0u);
+    QCOMPARE(w_->state.MemberCount, 2);
 }
 
 void DrawWindowTest::checksPickedNumbersAgainstTheMembers() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 10, 11, 12});
-    addMember(QStringLiteral("Zoë <b>"), {1, 2, 3, 4, 5, 20});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 10, 11, 12});
+    w_->addMember(QStringLiteral("Zoë <b>"), {1, 2, 3, 4, 5, 20});
     answerer_ = std::make_unique<ModalAnswerer>();
     const bool shown = runInDrawWindow([&] {
         pickDraw({1, 2, 3, 4, 5, 30, 20});
@@ -305,8 +250,8 @@ void DrawWindowTest::checksPickedNumbersAgainstTheMembers() {
         QCOMPARE(answerer_->seen()[0].icon, QMessageBox::Warning);
 
         // Two three-number matches: the figure.
-        form4_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form4_.get()));
+        form4()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form4()));
         pick(4, 40);
         pick(5, 41);
         QTest::mouseClick(button("Button2"), Qt::LeftButton);
@@ -317,13 +262,13 @@ void DrawWindowTest::checksPickedNumbersAgainstTheMembers() {
         QCOMPARE(answerer_->count(), 1);
     });
     QVERIFY(shown);
-    QCOMPARE(lottery_->TotalWinnings, 20u);
-    QCOMPARE(lottery_->Record.Drawn, (NumberRow{0, 1, 2, 39, 40, 29}));
-    QCOMPARE(lottery_->Record.Bonus, 19);
+    QCOMPARE(w_->lottery.TotalWinnings, 20u);
+    QCOMPARE(w_->lottery.Record.Drawn, (NumberRow{0, 1, 2, 39, 40, 29}));
+    QCOMPARE(w_->lottery.Record.Bonus, 19);
 }
 
 void DrawWindowTest::checksTypedNumbers() {
-    addMember(QStringLiteral("Ann"), {11, 22, 33, 44, 45, 46});
+    w_->addMember(QStringLiteral("Ann"), {11, 22, 33, 44, 45, 46});
     answerer_ = std::make_unique<ModalAnswerer>();
     const bool shown = runInDrawWindow([&] {
         const char* const typed[] = {"11", "22", "33", "44", "5", "6", "7"};
@@ -342,7 +287,7 @@ void DrawWindowTest::checksTypedNumbers() {
 }
 
 void DrawWindowTest::keepsEverythingBetweenShowings() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 10, 11, 12});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 10, 11, 12});
     answerer_ = std::make_unique<ModalAnswerer>();
     QVERIFY(runInDrawWindow([&] {
         pickDraw({1, 2, 3, 4, 5, 6, 7});
@@ -351,8 +296,8 @@ void DrawWindowTest::keepsEverythingBetweenShowings() {
         QTRY_COMPARE(list()->count(), 1);
         // Escape closes the window as Cancel does.
         QTest::keyClick(button("Button2"), Qt::Key_Escape);
-        QTRY_VERIFY(!form4_->isVisible());
-        QCOMPARE(form4_->result(), int(QDialog::Rejected));
+        QTRY_VERIFY(!form4()->isVisible());
+        QCOMPARE(form4()->result(), int(QDialog::Rejected));
     }));
     QVERIFY(runInDrawWindow([&] {
         QCOMPARE(lines(), QStringList{QStringLiteral("Ann has a 3 number match, winning £10")});
@@ -361,19 +306,19 @@ void DrawWindowTest::keepsEverythingBetweenShowings() {
         QCOMPARE(box(5)->chosenItem(), 44);
         QCOMPARE(box(7)->chosenItem(), 6);
         QTest::mouseClick(button("Button1"), Qt::LeftButton);
-        QTRY_VERIFY(!form4_->isVisible());
+        QTRY_VERIFY(!form4()->isVisible());
     }));
     QCOMPARE(answerer_->count(), 0);
 }
 
 void DrawWindowTest::returnInABoxNeitherChecksNorCloses() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     answerer_ = std::make_unique<ModalAnswerer>();
     QVERIFY(runInDrawWindow([&] {
         type(3, QStringLiteral("12"));
         QTest::keyClick(box(3), Qt::Key_Return);
         QTest::keyClick(box(3), Qt::Key_Enter);
-        QVERIFY(form4_->isVisible());
+        QVERIFY(form4()->isVisible());
         QVERIFY(box(3)->hasFocus());
         QCOMPARE(box(3)->currentText(), QStringLiteral("12"));
         QCOMPARE(box(3)->count(), 49);
@@ -386,7 +331,7 @@ void DrawWindowTest::returnInABoxNeitherChecksNorCloses() {
 }
 
 void DrawWindowTest::leavingABadBonusShowsTheBonusTextAndReturns() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     answerer_ = std::make_unique<ModalAnswerer>();
     QVERIFY(runInDrawWindow([&] {
         type(7, QStringLiteral("50"));
@@ -395,29 +340,29 @@ void DrawWindowTest::leavingABadBonusShowsTheBonusTextAndReturns() {
         QCOMPARE(answerer_->seen()[0].title, QStringLiteral("Whoops!"));
         QCOMPARE(answerer_->seen()[0].text, QString::fromUtf8(BonusProblemText));
         QCOMPARE(answerer_->seen()[0].icon, QMessageBox::Warning);
-        QTRY_COMPARE(form4_->focusWidget(), box(7));
-        QCOMPARE(form4_->logic().entryState().DrawEntryFault, 1);
-        QCOMPARE(form4_->logic().entryState().DrawEntryError, 7);
+        QTRY_COMPARE(form4()->focusWidget(), box(7));
+        QCOMPARE(form4()->logic().entryState().DrawEntryFault, 1);
+        QCOMPARE(form4()->logic().entryState().DrawEntryError, 7);
 
         // Clicking Check Syndicate from the bad box brings the message back and
         // does not check.
-        form4_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form4_.get()));
+        form4()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form4()));
         QTRY_VERIFY(box(7)->hasFocus());
         QTest::mouseClick(button("Button2"), Qt::LeftButton);
         QTRY_COMPARE(answerer_->count(), 2);
         QCOMPARE(answerer_->seen()[1].text, QString::fromUtf8(BonusProblemText));
-        QTRY_COMPARE(form4_->focusWidget(), box(7));
+        QTRY_COMPARE(form4()->focusWidget(), box(7));
         QCOMPARE(totalLabel()->text(), QStringLiteral("Total winnings N/A"));
     }));
     QCOMPARE(answerer_->count(), 2);
 }
 
 void DrawWindowTest::tabbingFromTheBonusToHelpIsSilent() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     answerer_ = std::make_unique<ModalAnswerer>();
     QVERIFY(runInDrawWindow([&] {
-        const DrawEntryState& values = form4_->logic().entryState();
+        const DrawEntryState& values = form4()->logic().entryState();
         // A bad bonus left for Help: nothing shown, the focus stays on Help.
         type(7, QStringLiteral("0"));
         QTest::keyClick(box(7), Qt::Key_Tab);
@@ -439,21 +384,21 @@ void DrawWindowTest::tabbingFromTheBonusToHelpIsSilent() {
         QTest::keyClick(box(3), Qt::Key_Tab);
         QTRY_COMPARE(answerer_->count(), 1);
         QCOMPARE(answerer_->seen()[0].text, QString::fromStdString(EntryProblemText(2)));
-        QTRY_COMPARE(form4_->focusWidget(), box(2));
+        QTRY_COMPARE(form4()->focusWidget(), box(2));
     }));
 }
 
 void DrawWindowTest::helpWithoutAHelpFileSaysSo() {
-    addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     answerer_ = std::make_unique<ModalAnswerer>();
-    QVERIFY(main_->HelpPath.empty());
+    QVERIFY(w_->state.HelpPath.empty());
     QVERIFY(runInDrawWindow([&] {
         QTest::mouseClick(button("Button3"), Qt::LeftButton);
         QTRY_COMPARE(answerer_->count(), 1);
         QCOMPARE(answerer_->seen()[0].title, QStringLiteral("Whoops"));
         QCOMPARE(answerer_->seen()[0].text, QString::fromUtf8(HelpMissingOtherText));
         QCOMPARE(answerer_->seen()[0].icon, QMessageBox::Warning);
-        QVERIFY(form4_->isVisible());
+        QVERIFY(form4()->isVisible());
     }));
 }
 

@@ -1,12 +1,7 @@
 // The file commands on the real main window: files really written and read
 // through the window's own (non-native) file dialogs.
 
-// ModalAnswerer.h needs QPushButton complete (it picks between a box's
-// QAbstractButton and QPushButton).
-#include <QPushButton>
-
-#include "ModalAnswerer.h"
-#include "app/Main.h"
+#include "MainWindowHarness.h"
 #include "syndicate/SyndicateFile.h"
 
 #include <QComboBox>
@@ -144,18 +139,8 @@ private slots:
     void quitWithoutChangesEnds();
 
 private:
-    template <typename T> T* child(const char* name) {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    void click(const char* button) {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
-    // Adds a member through the window and gives it a name and numbers.
-    void enterMember(const QString& name, const std::array<int, 6>& numbers);
+    // Ann with 1 to 6, added through the window: the syndicate is then changed.
+    void addAnn();
     // True once the program has been asked to end.
     bool programAskedToEnd();
     // A new window reading a settings file that names `dataDir`.
@@ -163,8 +148,7 @@ private:
     // The folder each dialog shows when it opens; both are cancelled.
     void firstFolders(QStringList& folders);
 
-    std::unique_ptr<MainState> state_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindowHarness> w_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QTemporaryDir> home_;
     QString startDir_;
@@ -176,17 +160,13 @@ void FileCommandsTest::init() {
     QVERIFY(home_->isValid());
     // A home of the test's own; XDG_CONFIG_HOME names no settings file.
     qputenv("HOME", home_->path().toLocal8Bit());
-    state_ = std::make_unique<MainState>();
-    window_ = std::make_unique<TForm1>(*state_);
+    w_ = std::make_unique<MainWindowHarness>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void FileCommandsTest::cleanup() {
-    window_.reset();
-    state_.reset();
+    w_.reset();
     if (dir_) {
         QFile::setPermissions(dir_->filePath(QStringLiteral("install")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -197,22 +177,16 @@ void FileCommandsTest::cleanup() {
 }
 
 void FileCommandsTest::reopenWithDataDir(const QString& dataDir) {
-    window_.reset();
+    w_.reset();
     const QString config = dir_->filePath(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(config));
     QVERIFY(writeAll(config + QStringLiteral("/poolwise.ini"),
                      QStringLiteral("[Poolwise]\nDataDir=%1\n").arg(dataDir).toUtf8()));
-    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-    *state_ = MainState();
-    window_ = std::make_unique<TForm1>(*state_);
-    qputenv("XDG_CONFIG_HOME", oldHome);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    w_ = std::make_unique<MainWindowHarness>(HarnessOptions{.settingsDir = config});
 }
 
 void FileCommandsTest::firstFolders(QStringList& folders) {
-    state_->Dirty = 1; // so that Save asks for a name
+    w_->state.Dirty = 1; // so that Save asks for a name
     FileDialogAnswerer dialogs;
     for (const char* button : {"Button3", "Button2"}) { // Save, then Load
         dialogs.whileShown(
@@ -220,28 +194,15 @@ void FileCommandsTest::firstFolders(QStringList& folders) {
         dialogs.cancel();
         ModalAnswerer messages;
         messages.answer(QMessageBox::No); // Load's "Save first?"
-        click(button);
+        w_->click(button);
     }
     QCOMPARE(dialogs.seen(),
              (QStringList{QStringLiteral("SaveDialog1"), QStringLiteral("OpenDialog1")}));
 }
 
-void FileCommandsTest::enterMember(const QString& name, const std::array<int, 6>& numbers) {
-    click("Button4"); // Add
-    for (std::size_t box = 0; box < numbers.size(); ++box) {
-        const QByteArray boxName = "ComboBox" + QByteArray::number(static_cast<int>(box) + 1);
-        auto* combo = child<QComboBox>(boxName.constData());
-        combo->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(combo->hasFocus());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), QString::number(numbers[box]));
-    }
-    auto* edit = child<QLineEdit>("Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton); // leaving the box stores its numbers
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    click("Button1"); // Rename
-    QCOMPARE(state_->Dirty, 1);
+void FileCommandsTest::addAnn() {
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    QCOMPARE(w_->state.Dirty, 1);
 }
 
 bool FileCommandsTest::programAskedToEnd() {
@@ -253,26 +214,26 @@ bool FileCommandsTest::programAskedToEnd() {
 }
 
 void FileCommandsTest::saveWritesTheFileAndNamesIt() {
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
     FileDialogAnswerer dialogs;
     dialogs.choose(dir_->filePath(QStringLiteral("ann"))); // the dialog adds ".pwdf"
-    click("Button3");
+    w_->click("Button3");
     const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
     const QByteArray written = readAll(path);
     QCOMPARE(written.size(), 1248);
     QCOMPARE(written, annFile());
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::saveDialogRemembersFilterAndName() {
     const QStringList filters{QStringLiteral("Poolwise Files (*.pwdf)"),
                               QStringLiteral("All Files (*)")};
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -287,11 +248,11 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
         dialog->setDirectory(dir_->path()); // the user goes to the folder and types a name
     });
     dialogs.choose(QStringLiteral("first.pwdf"));
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(firstFilter, filters[0]);
     QVERIFY(QFile::exists(first));
 
-    state_->Dirty = 1;
+    w_->state.Dirty = 1;
     QString offeredName;
     QString offeredFilter;
     dialogs.whileShown([&](QFileDialog* dialog) {
@@ -299,25 +260,25 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
         offeredFilter = dialog->selectedNameFilter();
     });
     dialogs.cancel();
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(offeredName, first);
     QCOMPARE(offeredFilter, filters[1]);
-    QCOMPARE(state_->SaveCancelled, 1);
+    QCOMPARE(w_->state.SaveCancelled, 1);
 }
 
 void FileCommandsTest::fileDialogsAreMadeOnFirstUse() {
-    QVERIFY(window_->findChildren<QFileDialog*>().isEmpty());
-    state_->Dirty = 1;
+    QVERIFY(w_->form->findChildren<QFileDialog*>().isEmpty());
+    w_->state.Dirty = 1;
     FileDialogAnswerer dialogs;
     dialogs.cancel();
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
-    auto* save = window_->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+    auto* save = w_->form->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
     QVERIFY(save);
-    QVERIFY(!window_->findChild<QFileDialog*>(QStringLiteral("OpenDialog1")));
+    QVERIFY(!w_->form->findChild<QFileDialog*>(QStringLiteral("OpenDialog1")));
     dialogs.cancel();
-    click("Button3"); // the same dialog again
-    QCOMPARE(window_->findChildren<QFileDialog*>(), QList<QFileDialog*>{save});
+    w_->click("Button3"); // the same dialog again
+    QCOMPARE(w_->form->findChildren<QFileDialog*>(), QList<QFileDialog*>{save});
 }
 
 void FileCommandsTest::readOnlyFileLoads() {
@@ -332,15 +293,15 @@ void FileCommandsTest::readOnlyFileLoads() {
     ModalAnswerer messages;
     FileDialogAnswerer dialogs;
     dialogs.choose(path);
-    click("Button2");
+    w_->click("Button2");
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("OpenDialog1")});
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
-    QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("7"));
-    QCOMPARE(child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
-    QCOMPARE(state_->MemberCount, 3);
-    QCOMPARE(state_->MemberNumbers, table);
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("7"));
+    QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(w_->state.MemberCount, 3);
+    QCOMPARE(w_->state.MemberNumbers, table);
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFile_data() {
@@ -377,18 +338,18 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
     const QDir folder = QFileInfo(path).dir();
     const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
 
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QString caption = window_->windowTitle();
+    const QString caption = w_->form->windowTitle();
     ModalAnswerer messages;
     if (oldFile) {
         messages.answer(QMessageBox::Yes); // the dialog's own "replace it?"
     }
     FileDialogAnswerer dialogs;
     dialogs.choose(path);
-    click("Button3");
+    w_->click("Button3");
     QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -400,8 +361,8 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
     QCOMPARE(error.title, QStringLiteral("Error"));
     QCOMPARE(error.text, QStringLiteral("There was an unforseen problem saving the file."));
     QCOMPARE(error.icon, QMessageBox::Warning);
-    QCOMPARE(state_->Dirty, 1);
-    QCOMPARE(window_->windowTitle(), caption);
+    QCOMPARE(w_->state.Dirty, 1);
+    QCOMPARE(w_->form->windowTitle(), caption);
     if (oldFile) {
         QCOMPARE(readAll(path), old);
     } else {
@@ -411,7 +372,7 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
 }
 
 void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    addAnn();
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -419,15 +380,15 @@ void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
     messages.answer(QMessageBox::Yes);
     FileDialogAnswerer dialogs;
     dialogs.cancel();
-    click("Button6");
+    w_->click("Button6");
     QVERIFY(!programAskedToEnd());
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.seen().front().text,
              QStringLiteral("The file has not been saved since the last change.\n\n"
                             "Save data bafore quitting?"));
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
-    QCOMPARE(state_->Dirty, 1);
-    QVERIFY(window_->isVisible());
+    QCOMPARE(w_->state.Dirty, 1);
+    QVERIFY(w_->form->isVisible());
 }
 
 void FileCommandsTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly_data() {
@@ -448,7 +409,7 @@ void FileCommandsTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly(
     QVERIFY(QFile::setPermissions(install, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                QFile::ExeOther));
     reopenWithDataDir(install);
-    QCOMPARE(QString::fromStdString(state_->DataDir), install);
+    QCOMPARE(QString::fromStdString(w_->state.DataDir), install);
     QVERIFY(QDir::currentPath() != install); // not made the current directory
 
     const QString expected = documentsFolder ? documents : home_->path();
@@ -473,9 +434,9 @@ void FileCommandsTest::dialogsStartInTheOpenFilesFolder() {
     {
         FileDialogAnswerer dialogs;
         dialogs.choose(path);
-        click("Button2");
+        w_->click("Button2");
     }
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
     QStringList folders;
     firstFolders(folders);
     QCOMPARE(folders, (QStringList{folder, folder}));
@@ -485,11 +446,11 @@ void FileCommandsTest::saveIntoAReadOnlyFolderNamesTheFileAndTheReason() {
     const QString locked = dir_->filePath(QStringLiteral("install"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    enterMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
+    w_->addMember(QStringLiteral("Ann"), {1, 2, 3, 4, 5, 6});
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QString caption = window_->windowTitle();
+    const QString caption = w_->form->windowTitle();
     const QString path = locked + QStringLiteral("/ann.pwdf");
     ModalAnswerer messages;
     Qt::TextFormat detailFormat = Qt::RichText;
@@ -501,7 +462,7 @@ void FileCommandsTest::saveIntoAReadOnlyFolderNamesTheFileAndTheReason() {
     });
     FileDialogAnswerer dialogs;
     dialogs.choose(path);
-    click("Button3");
+    w_->click("Button3");
     QCOMPARE(messages.count(), 1);
     const SeenMessage& error = messages.seen().front();
     QCOMPARE(error.title, QStringLiteral("Error"));
@@ -510,8 +471,8 @@ void FileCommandsTest::saveIntoAReadOnlyFolderNamesTheFileAndTheReason() {
     QVERIFY2(error.detail.contains(path), qPrintable(error.detail));
     QVERIFY2(error.detail.contains(QStringLiteral("Permission denied")), qPrintable(error.detail));
     QCOMPARE(detailFormat, Qt::PlainText);
-    QCOMPARE(state_->Dirty, 1);
-    QCOMPARE(window_->windowTitle(), caption);
+    QCOMPARE(w_->state.Dirty, 1);
+    QCOMPARE(w_->form->windowTitle(), caption);
     QVERIFY(!QFile::exists(path));
 }
 
@@ -519,31 +480,31 @@ void FileCommandsTest::fileNamedAtStartLoads() {
     const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
     QVERIFY(writeAll(path, annFile()));
     ModalAnswerer messages;
-    window_->openAtStart(path);
+    w_->form->openAtStart(path);
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - ") + path);
-    QCOMPARE(child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
-    QCOMPARE(child<QComboBox>("ComboBox6")->currentText(), QStringLiteral("6"));
-    QCOMPARE(state_->MemberCount, 1);
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(w_->child<QComboBox>("ComboBox6")->currentText(), QStringLiteral("6"));
+    QCOMPARE(w_->state.MemberCount, 1);
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::fileNamedAtStartThatIsRefusedLeavesUntitled() {
     const QString path = dir_->filePath(QStringLiteral("notes.pwdf"));
     QVERIFY(writeAll(path, "shopping: eggs, milk"));
     ModalAnswerer messages;
-    window_->openAtStart(path);
+    w_->form->openAtStart(path);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.seen().front().title, QStringLiteral("Ouch!"));
     QCOMPARE(messages.seen().front().text, QStringLiteral("This is not a Poolwise file."));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Poolwise - Untitled"));
-    QVERIFY(!child<QWidget>("TabControl1")->isVisible());
-    QCOMPARE(state_->Dirty, 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - Untitled"));
+    QVERIFY(!w_->child<QWidget>("TabControl1")->isVisible());
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::quitWithoutChangesEnds() {
     ModalAnswerer messages;
-    click("Button6");
+    w_->click("Button6");
     QVERIFY(programAskedToEnd());
     QCOMPARE(messages.count(), 0);
 }

@@ -3,8 +3,7 @@
 // windows of their own per owner, the help file missing or wrong, and
 // CloseAllHelp.
 
-#include "app/Main.h"
-#include "gui/ModalAnswerer.h"
+#include "MainWindowHarness.h"
 #include "syndicate/SharedState.h"
 #include "widgets/HelpBook.h"
 
@@ -26,8 +25,7 @@
 #include <QtTest>
 #include <memory>
 
-using poolwise::MainState;
-using poolwise::TForm1;
+using poolwise::testing::MainWindowHarness;
 using poolwise::testing::ModalAnswerer;
 namespace help = poolwise::help;
 
@@ -88,7 +86,6 @@ class HelpTest : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
 
     void contentsWithoutSettingsSaysHelpIsMissing_data();
@@ -105,15 +102,11 @@ private slots:
     void closeAllHelpClosesEveryHelpWindow();
 
 private:
-    // The main window, reading the settings found in `configDir`.
-    std::unique_ptr<TForm1> makeMainWindow(const QString& configDir);
-    void addMember(TForm1& form);
     void activate(QWidget* window);
 
     QTemporaryDir noSettings_;
     QTemporaryDir withSettings_;
     QString startDir_;
-    MainState state_;
 };
 
 void HelpTest::initTestCase() {
@@ -128,33 +121,14 @@ void HelpTest::initTestCase() {
     startDir_ = QDir::currentPath();
 }
 
-void HelpTest::init() {
-    state_ = MainState();
-}
-
 void HelpTest::cleanup() {
     help::CloseAllHelp();
     QDir::setCurrent(startDir_); // the settings make the data directory current
 }
 
-std::unique_ptr<TForm1> HelpTest::makeMainWindow(const QString& configDir) {
-    // Only this directory is searched for poolwise.ini.
-    qputenv("XDG_CONFIG_HOME", configDir.toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", configDir.toLocal8Bit());
-    auto form = std::make_unique<TForm1>(state_);
-    form->show();
-    activate(form.get());
-    return form;
-}
-
 void HelpTest::activate(QWidget* window) {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void HelpTest::addMember(TForm1& form) {
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
-    QTRY_VERIFY(form.findChild<QWidget*>(QStringLiteral("TabControl1"))->isVisible());
 }
 
 void HelpTest::contentsWithoutSettingsSaysHelpIsMissing_data() {
@@ -165,8 +139,9 @@ void HelpTest::contentsWithoutSettingsSaysHelpIsMissing_data() {
 
 void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
     QFETCH(bool, fromButton);
-    auto form = makeMainWindow(noSettings_.path());
-    QCOMPARE(QString::fromStdString(state_.HelpPath), QString());
+    MainWindowHarness w{{.settingsDir = noSettings_.path()}};
+    const auto& form = w.form;
+    QCOMPARE(QString::fromStdString(w.state.HelpPath), QString());
 
     ModalAnswerer answerer;
     if (fromButton) {
@@ -184,8 +159,9 @@ void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
 }
 
 void HelpTest::contentsOpensTheMainWindowTopicInOneReusedWindow() {
-    auto form = makeMainWindow(withSettings_.path());
-    QCOMPARE(QString::fromStdString(state_.HelpPath),
+    MainWindowHarness w{{.settingsDir = withSettings_.path()}};
+    const auto& form = w.form;
+    QCOMPARE(QString::fromStdString(w.state.HelpPath),
              QFileInfo(BuiltHelpFile).absolutePath() + QStringLiteral("/poolwise.qch"));
 
     form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
@@ -199,7 +175,7 @@ void HelpTest::contentsOpensTheMainWindowTopicInOneReusedWindow() {
     QCOMPARE(helpBrowserOf(form.get())->source().scheme(), QStringLiteral("qthelp"));
 
     window->close();
-    activate(form.get());
+    w.activate();
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(helpWindowOf(form.get()), window);
@@ -208,22 +184,22 @@ void HelpTest::contentsOpensTheMainWindowTopicInOneReusedWindow() {
 }
 
 void HelpTest::afterAFailedEntryContentsOpensTheEntryTopicAndRefocusesTheBox() {
-    auto form = makeMainWindow(withSettings_.path());
-    addMember(*form);
-    auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    auto* about = form->findChild<QPushButton*>(QStringLiteral("Button9"));
-    auto* contents = form->findChild<QPushButton*>(QStringLiteral("Button8"));
+    MainWindowHarness w{{.settingsDir = withSettings_.path()}};
+    const auto& form = w.form;
+    w.click("Button4"); // a member, so that the number boxes show
+    QTRY_VERIFY(w.child("TabControl1")->isVisible());
+    QComboBox* box = w.box(1);
+    QPushButton* about = w.button("Button9");
+    QPushButton* contents = w.button("Button8");
 
     ModalAnswerer answerer;
-    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), box);
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), QStringLiteral("0"));
+    w.typeInto(1, QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
     QTRY_COMPARE(answerer.count(), 1);
     QCOMPARE(answerer.seen().front().title, QStringLiteral("Whoops!"));
-    QCOMPARE(state_.EntryFault, 1);
-    activate(form.get());
+    QCOMPARE(w.state.EntryFault, 1);
+    w.activate();
     QCOMPARE(form->focusWidget(), box);
 
     // Going to the About button passes over the check, so the focus can leave
@@ -236,7 +212,7 @@ void HelpTest::afterAFailedEntryContentsOpensTheEntryTopicAndRefocusesTheBox() {
     QCOMPARE(shownTitle(form.get()), QStringLiteral("Entry errors"));
     QCOMPARE(form->focusWidget(), box);
 
-    activate(form.get());
+    w.activate();
     QTest::mouseClick(contents, Qt::LeftButton);
     QCOMPARE(shownPage(form.get()), QStringLiteral("entry-errors.html"));
     QCOMPARE(form->focusWidget(), box);
@@ -244,38 +220,37 @@ void HelpTest::afterAFailedEntryContentsOpensTheEntryTopicAndRefocusesTheBox() {
 }
 
 void HelpTest::withoutEntryFaultOnlyTheButtonRefocuses() {
-    auto form = makeMainWindow(withSettings_.path());
-    addMember(*form);
-    auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    auto* load = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+    MainWindowHarness w{{.settingsDir = withSettings_.path()}};
+    const auto& form = w.form;
+    w.click("Button4"); // a member, so that the number boxes show
+    QTRY_VERIFY(w.child("TabControl1")->isVisible());
     // A box was named by a check that showed nothing, so no fault is reported.
-    state_.EntryError = 1;
-    state_.EntryFault = 0;
+    w.state.EntryError = 1;
+    w.state.EntryFault = 0;
 
+    QPushButton* load = w.button("Button2");
     load->setFocus();
-    form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
+    w.use("Contents1");
     QTRY_VERIFY(helpWindowOf(form.get()) && helpWindowOf(form.get())->isVisible());
     QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
     QCOMPARE(form->focusWidget(), load);
 
-    activate(form.get());
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    w.activate();
+    w.click("Button8");
     QCOMPARE(shownPage(form.get()), QStringLiteral("main-window.html"));
-    QCOMPARE(form->focusWidget(), box);
+    QCOMPARE(form->focusWidget(), w.box(1));
 }
 
 void HelpTest::everyTopicOpensItsPage_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("20") << 20 << "main-window.html"
-                        << "The main window";
-    QTest::newRow("21") << 21 << "draw-window.html"
-                        << "Checking this week's draw";
-    QTest::newRow("30") << 30 << "simulation.html"
-                        << "The imaginary lottery";
-    QTest::newRow("82") << 82 << "entry-errors.html"
-                        << "Entry errors";
+    // clang-format off
+    QTest::newRow("20") << 20 << "main-window.html"  << "The main window";
+    QTest::newRow("21") << 21 << "draw-window.html"  << "Checking this week's draw";
+    QTest::newRow("30") << 30 << "simulation.html"   << "The imaginary lottery";
+    QTest::newRow("82") << 82 << "entry-errors.html" << "Entry errors";
+    // clang-format on
 }
 
 void HelpTest::everyTopicOpensItsPage() {
@@ -422,7 +397,8 @@ void HelpTest::helpOwnedByAModalDialogTakesInput() {
 }
 
 void HelpTest::closeAllHelpClosesEveryHelpWindow() {
-    auto form = makeMainWindow(withSettings_.path());
+    MainWindowHarness w{{.settingsDir = withSettings_.path()}};
+    const auto& form = w.form;
     QDialog other;
     form->findChild<QAction*>(QStringLiteral("Contents1"))->trigger();
     help::ShowHelpTopic(&other, BuiltHelpFile, 30);

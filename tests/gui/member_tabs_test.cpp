@@ -4,13 +4,21 @@ using namespace poolwise;
 using namespace poolwise::testing;
 
 namespace {
+QStringList numbersFrom(int first) {
+    QStringList texts;
+    for (int k = 0; k < NumbersPerLine; ++k) {
+        texts << QString::number(first + k);
+    }
+    return texts;
+}
+
 const QString EntryTwoText = QStringLiteral(
     "There was a problem with entry number 2. Possible reasons are:-\n\n"
     "1 - A number less than 0 or more than 49 has been entered\n"
     "2 - An entry other than a number has been entered eg. a letter!\n\n"
     "Please correct it to continue.\n\n"
     "If you need help, please use the help menu pull-down at the top, or the Help button.");
-}
+} // namespace
 
 class MemberTabsWindowTest : public QObject {
     Q_OBJECT
@@ -131,6 +139,44 @@ private slots:
         name->selectAll();
         typeText(name, QStringLiteral("A\u4e2dB"));
         QCOMPARE(name->text(), QStringLiteral("AB"));
+    }
+    void sortButtonSortsTheTabsWithTheirNumbers() {
+        MainWindowHarness w;
+        ModalAnswerer answerer;
+        w.addMember(QStringLiteral("Tom Brown"), numbersFrom(1));
+        w.addMember(QStringLiteral("anna smith"), numbersFrom(11));
+        w.addMember(QStringLiteral(" Bob  Adams "), numbersFrom(21));
+        QCOMPARE(answerer.count(), 0);
+        QCOMPARE(w.tabs()->count(), 3);
+
+        w.state.Dirty = 0; // as just after a save
+        w.click("Button11");
+        const QStringList expected{QStringLiteral(" Bob  Adams "), QStringLiteral("Tom Brown"),
+                                   QStringLiteral("anna smith")};
+        for (int tab = 0; tab < 3; ++tab) {
+            QCOMPARE(w.tabs()->tabText(tab), expected[tab]);
+        }
+        QCOMPARE(w.tabs()->currentIndex(), 0);
+        QCOMPARE(w.boxTexts(), numbersFrom(21));
+        QCOMPARE(w.status()->text(), QStringLiteral("1 of 3 entries."));
+        QCOMPARE(w.child<QLineEdit>("Edit1")->text(), QStringLiteral(" Bob  Adams "));
+        QCOMPARE(w.state.MemberCount, 3);
+        QCOMPARE(w.state.Dirty, 1);
+
+        // Every member kept its numbers: choose the third tab.
+        QTabBar* tabs = w.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QTRY_COMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(w.boxTexts(), numbersFrom(11));
+        QCOMPARE(w.status()->text(), QStringLiteral("3 of 3 entries."));
+
+        // Sorting a sorted syndicate changes nothing, so leaves it saved.
+        w.state.Dirty = 0;
+        w.click("Button11");
+        QCOMPARE(w.tabs()->currentIndex(), 0);
+        QCOMPARE(w.boxTexts(), numbersFrom(21));
+        QCOMPARE(w.state.Dirty, 0);
+        QCOMPARE(answerer.count(), 0);
     }
 };
 

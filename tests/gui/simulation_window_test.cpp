@@ -3,7 +3,6 @@
 // the layout and the keyboard order.
 
 #include "MainWindowHarness.h"
-#include "ModalAnswerer.h"
 #include "simulation/Fun.h"
 #include "widgets/Look.h"
 
@@ -13,7 +12,6 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QStyle>
-#include <QTimer>
 #include <functional>
 
 using namespace poolwise;
@@ -32,20 +30,13 @@ const QStringList StartLabels{"Total winnings £0, Total expenditure £0",
                               "5 Number + Bonus matches 0",
                               "6 Number matches 0"};
 
+// The program's windows, with the simulation window's controls at hand.
 struct Setup {
-    MainWindowHarness w;
-    LotteryState lottery;
-    TForm2 form2{lottery, w.state, nullptr, [] { return std::uint32_t{0}; }};
+    MainWindowHarness w{{.otherWindows = true}};
+    TForm2& form2 = *w.simulation;
+    LotteryState& lottery = w.lottery;
 
-    Setup() { w.form->setOtherWindows(&form2, nullptr, nullptr); }
-
-    template <typename T = QWidget> T* child(const char* name) {
-        T* found = form2.findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no child named %s", name);
-        }
-        return found;
-    }
+    template <typename T = QWidget> T* child(const char* name) { return childOf<T>(&form2, name); }
     QLineEdit* edit(int number) {
         return child<QLineEdit>(QByteArray("Edit").append(QByteArray::number(number)));
     }
@@ -68,48 +59,17 @@ struct Setup {
         return shown;
     }
 
-    void rename(const QString& name) {
-        auto* box = w.child<QLineEdit>("Edit1");
-        box->setFocus();
-        box->selectAll();
-        typeText(box, name);
-        w.click("Button1");
-    }
-
     // Replaces an edit's text as a user would and leaves it with Tab.
     void typeAndLeave(int number, const QString& text) {
-        QLineEdit* box = edit(number);
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        typeInto(edit(number), text);
+        QTest::keyClick(edit(number), Qt::Key_Tab);
     }
 
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
 
-    // Opens the window from the menu and runs `scenario` while it is up;
-    // the window is closed with Cancel afterwards unless the scenario did.
+    // Opens the window from the menu and runs `scenario` while it is up.
     void whileOpen(const std::function<void()>& scenario) {
-        bool ran = false;
-        QTimer::singleShot(0, &form2, [this, &scenario, &ran] {
-            struct Closer {
-                Setup* s;
-                ~Closer() {
-                    if (s->form2.isVisible()) {
-                        s->child<QPushButton>("Button2")->click();
-                    }
-                }
-            } closer{this};
-            form2.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&form2));
-            scenario();
-            ran = true;
-        });
-        w.form->findChild<QAction*>(QStringLiteral("RunRandomLottery1"))->trigger();
-        QVERIFY(ran);
-        QVERIFY(!form2.isVisible());
-        w.activate();
+        QVERIFY(w.whileOpen(&form2, "RunRandomLottery1", scenario));
     }
 };
 
@@ -264,10 +224,8 @@ private slots:
 
     void aRunFromTheMenuListsTheWinsAndTheTotals() {
         Setup s;
-        s.w.addMember(FirstDraw);
-        s.rename(QStringLiteral("Zoë"));
-        s.w.addMember(ThreeOfSecondDraw);
-        s.rename(QStringLiteral("Bob"));
+        s.w.addMember(QStringLiteral("Zoë"), FirstDraw);
+        s.w.addMember(QStringLiteral("Bob"), ThreeOfSecondDraw);
         s.whileOpen([&s] {
             QCOMPARE(s.form2.focusWidget(), s.edit(1));
             s.typeAndLeave(1, QStringLiteral("1"));
@@ -375,24 +333,39 @@ private slots:
         });
     }
 
-    void closingAnyOtherWayIsCancel() {
+    // The window has no cancel button: Escape keeps a run's results, which
+    // cannot be had again once the generator has moved on.
+    void escapeKeepsTheWindowAndItsResults() {
         Setup s;
         s.w.addMember(FirstDraw);
         s.whileOpen([&s] {
             s.typeAndLeave(1, QStringLiteral("500"));
             s.click("Button1");
-            QVERIFY(!s.lines().isEmpty());
+            const QStringList lines = s.lines();
+            const QStringList totals = s.totals();
+            QVERIFY(!lines.isEmpty());
+            QVERIFY(totals != StartLabels);
+            QTest::keyClick(s.form2.focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(s.edit(2), Qt::Key_Escape);
             QTest::keyClick(&s.form2, Qt::Key_Escape);
-            QVERIFY(!s.form2.isVisible());
-            QVERIFY(s.lines().isEmpty());
-            QCOMPARE(s.totals(), StartLabels);
+            QVERIFY(s.form2.isVisible());
+            QCOMPARE(s.lines(), lines);
+            QCOMPARE(s.totals(), totals);
+            s.click("Button2");
         });
+        QCOMPARE(s.form2.result(), int(QDialog::Rejected));
+    }
+
+    void closingFromOutsideIsCancel() {
+        Setup s;
+        s.w.addMember(FirstDraw);
         s.whileOpen([&s] {
             s.click("Button1");
             QVERIFY(!s.lines().isEmpty());
             s.form2.close();
             QVERIFY(!s.form2.isVisible());
             QVERIFY(s.lines().isEmpty());
+            QCOMPARE(s.totals(), StartLabels);
         });
     }
 

@@ -1,3 +1,6 @@
+// The members between the shared state and the window: the tab captions and
+// their count copied for the other windows, a member's row shown in the boxes.
+
 #include "syndicate/MainLogic.h"
 
 namespace poolwise {
