@@ -43,7 +43,9 @@ TEST_F(MemberTabs, AddFillsTheNextRowFromTheBoxesThenShowsTheNewMember) {
 
 TEST_F(MemberTabs, AddRefusesTheFiftyFirstMember) {
     for (int i = 0; i < MaxMembers; ++i) {
-        ui.tabs.push_back("M" + std::to_string(i));
+        std::string name = std::to_string(i);
+        name.insert(name.begin(), 'M'); // "M" + to_string() trips GCC 12's -Wrestrict at -O3
+        ui.tabs.push_back(name);
         for (int k = 0; k < NumbersPerLine; ++k) {
             state.MemberNumbers[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = k;
         }
