@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,11 +90,26 @@ void TForm1::setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw)
 }
 
 void TForm1::buildControls() {
+    QWidget* client = buildClientArea();
+    buildMemberTabs(client);
+    buildFileButtons(client);
+    buildHelpButtons(client);
+    buildNameControls(client);
+    buildEditButtons(client);
+    // The strip lies beneath every other control.
+    TabControl1->lower();
+    // The file dialogs are made on first use (fileDialog()).
+}
+
+QWidget* TForm1::buildClientArea() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
+    return client;
+}
 
+void TForm1::buildMemberTabs(QWidget* client) {
     TabControl1 = new TabStrip(client);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setGeometry(6, 4, 618, 249);
@@ -127,7 +143,9 @@ void TForm1::buildControls() {
     Label2->move(179, 77);
     Label2->setMinimumWidth(18);
     Label2->setVisible(false);
+}
 
+void TForm1::buildFileButtons(QWidget* client) {
     GroupBox3 = MakeGroup(client, "GroupBox3", QStringLiteral("File"), {426, 42, 89, 150});
     Button2 = makeButton(client, "Button2", QStringLiteral("Load"), QStringLiteral("Load a file"),
                          {433, 59, 75, 25});
@@ -137,13 +155,17 @@ void TForm1::buildControls() {
                          QStringLiteral("Start fresh file"), {433, 124, 75, 25});
     Button6 = makeButton(client, "Button6", QStringLiteral("Quit"), QStringLiteral("Get out"),
                          {433, 157, 75, 25});
+}
 
+void TForm1::buildHelpButtons(QWidget* client) {
     GroupBox2 = MakeGroup(client, "GroupBox2", QStringLiteral("Help"), {513, 42, 90, 85});
     Button8 = makeButton(client, "Button8", QStringLiteral("Contents"),
                          QStringLiteral("Open or resume help"), {520, 59, 75, 25});
     Button9 = makeButton(client, "Button9", QStringLiteral("About"),
                          QStringLiteral("Program details"), {520, 91, 75, 25});
+}
 
+void TForm1::buildNameControls(QWidget* client) {
     GroupBox1 =
         MakeGroup(client, "GroupBox1", QStringLiteral("Add and Edit Names"), {40, 120, 337, 73});
     Label4 = new QLabel(QStringLiteral("Enter or Edit Name below"), GroupBox1);
@@ -163,35 +185,36 @@ void TForm1::buildControls() {
     Edit1->setValidator(nameValidator_);
     Edit1->setVisible(false);
     Label4->setBuddy(Edit1);
+}
 
+void TForm1::buildEditButtons(QWidget* client) {
     Button4 = makeButton(client, "Button4", QStringLiteral("Add"), QStringLiteral("Adds a person"),
                          {213, 135, 76, 25});
     Button1 = makeButton(client, "Button1", QStringLiteral("Rename"),
                          QStringLiteral("Rename current entry (tab)"), {213, 160, 76, 25});
     Button10 = makeButton(client, "Button10", QStringLiteral("Delete"),
                           QStringLiteral("Delete current entry"), {295, 135, 75, 25});
+}
 
-    // The strip lies beneath every other control.
-    TabControl1->lower();
-
-    // Qt's own dialogs, the same on every desktop, remember the filter and the
-    // name chosen last because they live as long as the window.
-    const QStringList filters = DialogNameFilters(PoolwiseFileFilter);
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open Poolwise File"));
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setNameFilters(filters);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setDefaultSuffix(QStringLiteral("pwdf"));
-    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save Poolwise File"));
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-    SaveDialog1->setNameFilters(filters);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("pwdf"));
+// Qt's own dialogs, the same on every desktop. Made when first asked for, as
+// most sessions never open one; kept as long as the window, so each remembers
+// the filter and the name chosen last.
+QFileDialog* TForm1::fileDialog(FileDialog which) {
+    const bool saving = which == FileDialog::Save;
+    QFileDialog*& dialog = saving ? SaveDialog1 : OpenDialog1;
+    if (dialog) {
+        return dialog;
+    }
+    dialog = new QFileDialog(this, saving ? QStringLiteral("Save Poolwise File")
+                                          : QStringLiteral("Open Poolwise File"));
+    dialog->setObjectName(saving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false); // saving asks before replacing
+    dialog->setNameFilters(DialogNameFilters(PoolwiseFileFilter));
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(QStringLiteral("pwdf"));
+    return dialog;
 }
 
 void TForm1::buildMenu() {
@@ -230,6 +253,14 @@ void TForm1::buildMenu() {
     QMenu* help1 = addMenu("Help1", QStringLiteral("&Help"));
     Contents1 = addItem(help1, "Contents1", QStringLiteral("&Contents"));
     About1 = addItem(help1, "About1", QStringLiteral("&About"));
+
+    // The keys a desktop user expects; each runs its menu item, entry check
+    // included, and the menus show them.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Contents1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TForm1::setTabOrder() {
@@ -305,6 +336,13 @@ void TForm1::ReadSettings() {
         }
     }
     poolwise::ReadSettings(state_, found.toStdString());
+
+    // The file dialogs fall back on the documents folder, or home without one.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) {
+        documents = QDir::homePath();
+    }
+    state_.DocumentsDir = documents.toStdString();
 }
 
 template <typename Handler> void TForm1::handle(Handler&& handler) {
@@ -385,6 +423,10 @@ void TForm1::About1Click() {
 }
 void TForm1::PrintSyndicate1Click() {
     handle([this] { logic_.RunGuarded(MainLogic::Command::Print); });
+}
+
+void TForm1::openAtStart(const QString& path) {
+    handle([this, &path] { logic_.LoadFile(path.toStdString()); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,9 @@ public:
 
     MainLogic& logic() { return logic_; }
 
+    // Opens a file named on the command line, as Load does once a file is chosen.
+    void openAtStart(const QString& path);
+
     // The handlers, one for each event of the controls and the menu.
     void changed();
     void change();
@@ -77,6 +80,14 @@ protected:
 
 private:
     void buildControls();
+    QWidget* buildClientArea();
+    void buildMemberTabs(QWidget* client);
+    void buildFileButtons(QWidget* client);
+    void buildHelpButtons(QWidget* client);
+    void buildNameControls(QWidget* client);
+    void buildEditButtons(QWidget* client);
+    enum class FileDialog { Open, Save };
+    QFileDialog* fileDialog(FileDialog which);
     void buildMenu();
     void setTabOrder();
     void bindEvents();
@@ -104,8 +115,8 @@ private:
     void setStatusVisible(bool visible) override;
     void setCaption(const std::string& caption) override;
     MessageAnswer showMessage(const Message& message) override;
-    std::optional<std::string> askSavePath() override;
-    std::optional<std::string> askOpenPath(const std::string& initialDir) override;
+    std::optional<std::string> askSavePath(const std::string& folder) override;
+    std::optional<std::string> askOpenPath(const std::string& folder) override;
     void showHelpTopic(int topic) override;
     void closeAllHelp() override;
     void showAboutBox() override;
@@ -143,7 +154,7 @@ private:
     QPushButton* Button4 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button10 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr; // made on first use
     QFileDialog* OpenDialog1 = nullptr;
 
     QAction* New1 = nullptr;

@@ -129,13 +129,15 @@ MessageAnswer TForm1::showMessage(const Message& message) {
 
 namespace {
 
-// Where the dialog starts: the given folder, or the name it returned last,
-// which wins as a remembered file name does.
+// The dialog starts in `folder`, offering the name it returned last when that
+// lies in the same folder.
 std::optional<std::string> RunFileDialog(QFileDialog* dialog, const QString& folder) {
     static constexpr const char* LastChosen = "poolwiseLastChosen";
     dialog->setDirectory(folder);
     const QString last = dialog->property(LastChosen).toString();
-    dialog->selectFile(last);
+    const bool besideLast =
+        !last.isEmpty() && QFileInfo(last).absolutePath() == QFileInfo(folder).absoluteFilePath();
+    dialog->selectFile(besideLast ? last : QString());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -146,13 +148,12 @@ std::optional<std::string> RunFileDialog(QFileDialog* dialog, const QString& fol
 
 } // namespace
 
-std::optional<std::string> TForm1::askSavePath() {
-    return RunFileDialog(SaveDialog1, QDir::currentPath());
+std::optional<std::string> TForm1::askSavePath(const std::string& folder) {
+    return RunFileDialog(fileDialog(FileDialog::Save), fromUtf8(folder));
 }
 
-std::optional<std::string> TForm1::askOpenPath(const std::string& initialDir) {
-    return RunFileDialog(OpenDialog1,
-                         initialDir.empty() ? QDir::currentPath() : fromUtf8(initialDir));
+std::optional<std::string> TForm1::askOpenPath(const std::string& folder) {
+    return RunFileDialog(fileDialog(FileDialog::Open), fromUtf8(folder));
 }
 
 void TForm1::showHelpTopic(int topic) {

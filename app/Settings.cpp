@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "syndicate/Folders.h"
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +56,9 @@ void ReadSettings(MainState& state, const std::string& settingsPath) {
     if (!dataDir) {
         return;
     }
-    if (!dataDir->empty()) {
+    // An installed data directory is not the user's: only a folder the user
+    // can write becomes the current directory.
+    if (IsWritableDirectory(*dataDir)) {
         std::error_code ignored;
         std::filesystem::current_path(*dataDir, ignored);
     }

@@ -19,9 +19,9 @@ inline constexpr const char* HelpFileName = "poolwise.qch";
 std::optional<std::string> DataDirFromSettings(std::string_view text);
 
 // Reads the settings file at `settingsPath` (empty: none found) into the
-// data and help paths, and makes the data directory the current directory.
-// A file that cannot be read, or names no data directory, leaves both paths
-// empty.
+// data and help paths, and makes the data directory the current directory
+// when the user can write there. A file that cannot be read, or names no data
+// directory, leaves both paths empty.
 void ReadSettings(MainState& state, const std::string& settingsPath);
 
 } // namespace poolwise

@@ -1,8 +1,10 @@
-// Start-up: the application's title, the four windows created once in
-// order, the main window shown, then the event loop until Quit ends it.
+// Start-up: the command line, the application's title, the four windows
+// created once in order, the main window shown (with the file named on the
+// command line opened in it), then the event loop until Quit ends it.
 
 #include "app/Main.h"
 #include "app/About.h"
+#include "app/CommandLine.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "syndicate/SharedState.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -28,7 +31,7 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const QString& file) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
@@ -46,6 +49,9 @@ int run(int argc, char** argv) {
 
         poolwise::CentreOnScreen(&form1);
         form1.show();
+        if (!file.isEmpty()) {
+            form1.openAtStart(file);
+        }
         return QApplication::exec();
     } catch (const std::exception& error) {
         poolwise::ShowApplicationError(nullptr, QString::fromUtf8(error.what()));
@@ -58,6 +64,20 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // --help and --version need no display.
+    const poolwise::CommandLine line = poolwise::ParseCommandLine(arguments);
+    if (line.action == poolwise::CommandLine::Action::Print) {
+        std::fputs(line.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (line.action == poolwise::CommandLine::Action::Fail) {
+        std::fputs(line.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     if (!hasDisplay()) {
         std::fputs("poolwise: no display to show its windows on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set).\n"
@@ -66,5 +86,5 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    return run(argc, argv);
+    return run(argc, argv, line.file);
 }

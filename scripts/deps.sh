@@ -10,6 +10,7 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev  # Qt Charts needs the OpenGL module's CMake files
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core fonts-comic-neue
+    desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--with-display" ]]; then
     packages+=(xvfb xauth x11-apps imagemagick)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Poolwise and runs every test: the core tests and the window tests
-# (offscreen) in a normal build, then all again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# (offscreen) in the packager's build (the README's Install commands, staged
+# and checked by scripts/package-check.sh), then all again under
+# AddressSanitizer and UndefinedBehaviorSanitizer with warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -13,9 +14,11 @@ failed=0
 run_suite() {
     local name=$1 dir=$2
     shift 2
-    echo "== $name: configure and build"
-    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    if [[ $# -gt 0 ]]; then
+        echo "== $name: configure and build"
+        cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+        cmake --build "$dir" -j "$jobs"
+    fi
     echo "== $name: tests"
     local log="$dir/ctest.log" status=0
     (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600) 2>&1 | tee "$log" || status=1
@@ -31,9 +34,13 @@ run_suite() {
     failed=$((failed + fails))
 }
 
-run_suite "release build" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Release build a packager makes, with no flags of ours: a warning there
+# fails the check all the same.
+echo "== packager's build: README Install commands, staged install"
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs "$root/scripts/package-check.sh" "$root/build-package"
+run_suite "packager's build" "$root/build-package/src/build"
 run_suite "sanitizer build" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPOOLWISE_SANITIZE=ON \
-    -DPOOLWISE_BUILD_BENCH=OFF
+    -DPOOLWISE_BUILD_BENCH=OFF -DPOOLWISE_WERROR=ON
 
 echo
 echo "$passed passed, $failed failed"

@@ -1,3 +1,4 @@
+#include "syndicate/Folders.h"
 #include "syndicate/Format.h"
 #include "syndicate/MainLogic.h"
 #include "syndicate/SyndicateFile.h"
@@ -45,6 +46,7 @@ void MainLogic::New() {
         ui_.selectNumberItem(box, 0);
     }
     s_.Dirty = 0;
+    s_.OpenFile.clear();
     ui_.setCaption(UntitledCaption);
     ui_.setStatusText(NoEntriesText);
     ui_.setNameControlsVisible(false);
@@ -58,7 +60,7 @@ void MainLogic::Save() {
     if (FindDuplicateNumbers() == -1) {
         return;
     }
-    const std::optional<std::string> path = ui_.askSavePath();
+    const std::optional<std::string> path = ui_.askSavePath(FileDialogFolder(s_));
     if (!path) {
         s_.SaveCancelled = 1;
         return;
@@ -79,6 +81,7 @@ void MainLogic::Save() {
         return;
     }
     s_.Dirty = 0;
+    s_.OpenFile = *path;
     ui_.setCaption(Format(FileCaption, *path));
 }
 
@@ -104,11 +107,12 @@ MainLogic::SaveFirst MainLogic::askToSaveFirst(const Message& question) {
 }
 
 std::optional<std::string> MainLogic::chooseFileToOpen() {
-    if (!s_.DataDir.empty()) {
+    // Only a folder the user can write becomes the current one.
+    if (IsWritableDirectory(s_.DataDir)) {
         std::error_code ignored;
         std::filesystem::current_path(s_.DataDir, ignored);
     }
-    return ui_.askOpenPath(s_.DataDir);
+    return ui_.askOpenPath(FileDialogFolder(s_));
 }
 
 // The whole file is read and checked before the syndicate is touched; a
@@ -132,6 +136,7 @@ std::optional<Syndicate> MainLogic::readChosenFile(const std::string& path) {
 }
 
 void MainLogic::showLoaded(const std::string& path, const Syndicate& loaded) {
+    s_.OpenFile = path;
     ui_.setCaption(Format(FileCaption, path));
     for (const std::string& name : loaded.names) {
         ui_.appendTab(name);
@@ -159,7 +164,11 @@ void MainLogic::Load() {
     if (!path) {
         return;
     }
-    const std::optional<Syndicate> loaded = readChosenFile(*path);
+    LoadFile(*path);
+}
+
+void MainLogic::LoadFile(const std::string& path) {
+    const std::optional<Syndicate> loaded = readChosenFile(path);
     if (!loaded) {
         return;
     }
@@ -167,7 +176,7 @@ void MainLogic::Load() {
     if (s_.Dirty == 1) { // New's question was answered No
         return;
     }
-    showLoaded(*path, *loaded);
+    showLoaded(path, *loaded);
 }
 
 void MainLogic::Quit() {

@@ -53,9 +53,9 @@ public:
 
     virtual MessageAnswer showMessage(const Message& message) = 0;
 
-    // File dialogs; empty when the user cancels.
-    virtual std::optional<std::string> askSavePath() = 0;
-    virtual std::optional<std::string> askOpenPath(const std::string& initialDir) = 0;
+    // File dialogs starting in `folder`; empty when the user cancels.
+    virtual std::optional<std::string> askSavePath(const std::string& folder) = 0;
+    virtual std::optional<std::string> askOpenPath(const std::string& folder) = 0;
 
     virtual void showHelpTopic(int topic) = 0;
     virtual void closeAllHelp() = 0;

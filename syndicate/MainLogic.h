@@ -41,6 +41,7 @@ public:
     // File commands.
     void New();
     void Load();
+    void LoadFile(const std::string& path); // Load once a file is chosen; also the command line's
     void Save();
     void Quit();
     void PrintSyndicate(); // the members and their numbers on one sheet

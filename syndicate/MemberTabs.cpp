@@ -123,6 +123,7 @@ void MainLogic::Delete() {
         ui_.setTabStripVisible(false);
         ui_.setNameBoxText("");
         s_.Dirty = 0;
+        s_.OpenFile.clear();
         ui_.setCaption(UntitledCaption);
     }
 }

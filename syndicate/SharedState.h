@@ -47,6 +47,10 @@ struct MainState {
     // Paths found at start-up; any length.
     std::string DataDir;
     std::string HelpPath;
+    std::string DocumentsDir; // the user's documents folder, or home when there is none
+
+    // The file the caption names (last loaded or saved); empty while untitled.
+    std::string OpenFile;
 };
 
 // The four words that open every syndicate file. Never changed by reading.

@@ -53,9 +53,9 @@ MessageAnswer ShowMessageBox(QWidget* owner, const Message& message) {
     box.setTextFormat(Qt::PlainText);
     if (!message.detail.empty()) {
         box.setInformativeText(fromUtf8(message.detail));
-        // Plain too: the detail may name a file, which may hold a "<".
-        for (QLabel* label : box.findChildren<QLabel*>()) {
-            label->setTextFormat(Qt::PlainText);
+        // The detail names a file: the user's text as well.
+        if (auto* detail = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            detail->setTextFormat(Qt::PlainText);
         }
     }
     const int chosen = box.exec();

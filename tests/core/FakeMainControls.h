@@ -42,7 +42,8 @@ public:
     std::deque<std::optional<std::string>> openPaths;
     int saveDialogs = 0;
     int openDialogs = 0;
-    std::string lastInitialDir;
+    std::string lastInitialDir; // the open dialog's first folder
+    std::string lastSaveFolder;
 
     std::vector<int> helpTopics;
     int helpClosed = 0;
@@ -128,8 +129,9 @@ public:
         return answer;
     }
 
-    std::optional<std::string> askSavePath() override {
+    std::optional<std::string> askSavePath(const std::string& folder) override {
         ++saveDialogs;
+        lastSaveFolder = folder;
         if (savePaths.empty()) {
             return std::nullopt;
         }
@@ -137,9 +139,9 @@ public:
         savePaths.pop_front();
         return path;
     }
-    std::optional<std::string> askOpenPath(const std::string& initialDir) override {
+    std::optional<std::string> askOpenPath(const std::string& folder) override {
         ++openDialogs;
-        lastInitialDir = initialDir;
+        lastInitialDir = folder;
         if (openPaths.empty()) {
             return std::nullopt;
         }

@@ -194,7 +194,9 @@ TEST_F(DrawCheck, EveryAcceptedCheckSetsTheLabel) {
 TEST_F(DrawCheck, SumsEveryPrizeWithoutWrapping) {
     std::vector<std::pair<std::string, Line>> all;
     for (int m = 0; m < MaxMembers; ++m) {
-        all.push_back({"M" + std::to_string(m), {1, 2, 3, 4, 5, 6}});
+        std::string name = std::to_string(m);
+        name.insert(name.begin(), 'M'); // "M" + to_string() trips GCC 12's -Wrestrict at -O3
+        all.push_back({name, {1, 2, 3, 4, 5, 6}});
     }
     members(all);
     lottery.Record.Payout[4] = 4000000000u;

@@ -1,9 +1,11 @@
 #include "MainFixture.h"
+#include "syndicate/Folders.h"
 #include "syndicate/SyndicateFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -428,12 +430,94 @@ TEST_F(LoadDataDir, OpensInTheDataDirectory) {
     EXPECT_EQ(std::filesystem::current_path(), dir);
 }
 
-TEST_F(LoadDataDir, MissingDataDirectoryStillOpens) {
+TEST_F(LoadDataDir, MissingDataDirectoryStillOpensInTheDocumentsFolder) {
     state.DataDir = "/no/such/poolwise/dir";
+    state.DocumentsDir = "/home/ann/Documents";
     logic.Load();
     EXPECT_EQ(ui.openDialogs, 1);
-    EXPECT_EQ(ui.lastInitialDir, "/no/such/poolwise/dir");
+    EXPECT_EQ(ui.lastInitialDir, "/home/ann/Documents");
     EXPECT_EQ(std::filesystem::current_path(), home);
+}
+
+// The dialogs' first folder: the open file's, else a data directory the user
+// can write, else the documents folder.
+
+class DialogFolders : public LoadDataDir {
+protected:
+    DialogFolders()
+        : tmp(std::filesystem::canonical(std::filesystem::temp_directory_path())),
+          data(tmp / ("poolwise-data-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+        std::filesystem::create_directories(data / "files");
+        state.DocumentsDir = "/home/ann/Documents";
+    }
+    ~DialogFolders() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+    std::filesystem::path tmp;
+    std::filesystem::path data;
+};
+
+TEST_F(DialogFolders, FirstFolderFollowsTheOpenFileThenTheDataThenTheDocuments) {
+    const std::string files = (data / "files").string();
+    const std::string plainFile = (data / "plain").string();
+    std::ofstream(plainFile) << "not a folder";
+    struct Case {
+        const char* what;
+        std::string openFile;
+        std::string dataDir;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"open file's folder before the data directory", files + "/a.pwdf", data.string(), files},
+        {"a removed folder of the open file is passed over", "/gone/a.pwdf", data.string(),
+         data.string()},
+        {"writable data directory", "", data.string(), data.string()},
+        {"no data directory", "", "", "/home/ann/Documents"},
+        {"missing data directory", "", "/no/such/dir", "/home/ann/Documents"},
+        {"data directory that is a file", "", plainFile, "/home/ann/Documents"},
+    };
+    for (const Case& c : cases) {
+        state.OpenFile = c.openFile;
+        state.DataDir = c.dataDir;
+        EXPECT_EQ(FileDialogFolder(state), c.expected) << c.what;
+    }
+}
+
+TEST_F(DialogFolders, BothDialogsStartInTheFolderOfTheFileLoadedOrSaved) {
+    const std::string files = (data / "files").string();
+    state.DataDir = data.string();
+    NumberTable table{};
+    table[0] = {0, 1, 2, 3, 4, 5};
+    store.files[files + "/ann.pwdf"] = WriteSyndicateFile({"Ann"}, table);
+    ui.openPaths.push_back(files + "/ann.pwdf");
+    logic.Load();
+    EXPECT_EQ(ui.lastInitialDir, data.string());
+    EXPECT_EQ(state.OpenFile, files + "/ann.pwdf");
+
+    state.Dirty = 1;
+    ui.savePaths.push_back(files + "/bob.pwdf");
+    logic.Save();
+    EXPECT_EQ(ui.lastSaveFolder, files);
+    EXPECT_EQ(state.OpenFile, files + "/bob.pwdf");
+    logic.Load(); // cancelled
+    EXPECT_EQ(ui.lastInitialDir, files);
+
+    logic.New(); // untitled again: back to the data directory
+    EXPECT_TRUE(state.OpenFile.empty());
+    state.Dirty = 1;
+    logic.Save(); // cancelled
+    EXPECT_EQ(ui.lastSaveFolder, data.string());
+}
+
+TEST_F(DialogFolders, AFailedSaveKeepsTheOpenFile) {
+    state.OpenFile = (data / "files" / "ann.pwdf").string();
+    givenMembers({"Ann"}, {.changed = true});
+    store.unwritable.insert("/ro/a.pwdf");
+    ui.savePaths.push_back("/ro/a.pwdf");
+    logic.Save();
+    EXPECT_EQ(state.OpenFile, (data / "files" / "ann.pwdf").string());
 }
 
 // Quit

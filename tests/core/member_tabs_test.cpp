@@ -43,7 +43,9 @@ TEST_F(MemberTabs, AddFillsTheNextRowFromTheBoxesThenShowsTheNewMember) {
 
 TEST_F(MemberTabs, AddRefusesTheFiftyFirstMember) {
     for (int i = 0; i < MaxMembers; ++i) {
-        ui.tabs.push_back("M" + std::to_string(i));
+        std::string name = std::to_string(i);
+        name.insert(name.begin(), 'M'); // "M" + to_string() trips GCC 12's -Wrestrict at -O3
+        ui.tabs.push_back(name);
         for (int k = 0; k < NumbersPerLine; ++k) {
             state.MemberNumbers[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = k;
         }
@@ -134,12 +136,14 @@ TEST_F(MemberTabs, DeletingTheOnlyMemberReturnsToUntitled) {
     logic.Add();
     ui.setBoxes({"9", "8", "7", "6", "5", "4"});
     ui.caption = "Poolwise - /tmp/a.pwdf";
+    state.OpenFile = "/tmp/a.pwdf";
     ui.answers = {MessageAnswer::Yes};
     logic.Delete();
     EXPECT_TRUE(ui.tabs.empty());
     EXPECT_FALSE(ui.stripVisible || ui.nameVisible || ui.statusVisible);
     EXPECT_EQ(ui.nameBox, "");
     EXPECT_EQ(ui.caption, "Poolwise - Untitled");
+    EXPECT_EQ(state.OpenFile, ""); // the dialogs no longer start beside it
     EXPECT_EQ(state.Dirty, 0);
     EXPECT_EQ(state.CurrentMember, -1);
     EXPECT_EQ(ui.boxes, (std::array<std::string, 6>{"1", "1", "1", "1", "1", "1"}));

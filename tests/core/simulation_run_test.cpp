@@ -295,7 +295,9 @@ TEST_F(SimulationRun, TwoRunsInARowAreIndependent) {
 TEST_F(SimulationRun, ATotalBeyondThirtyTwoBitsShowsTheTrueSum) {
     logic.random().Seed(7);
     for (int j = 0; j < 10; ++j) {
-        addMember("M" + std::to_string(j), {j, j + 5, j + 10, j + 20, j + 30, j + 38});
+        std::string name = std::to_string(j);
+        name.insert(name.begin(), 'M'); // "M" + to_string() trips GCC 12's -Wrestrict at -O3
+        addMember(name, {j, j + 5, j + 10, j + 20, j + 30, j + 38});
     }
     ui.edits = {"520", "2000000000", "2000000000", "2000000000", "2000000000", "2000000000"};
     logic.changed();
@@ -325,7 +327,9 @@ TEST_F(SimulationRun, MatchesTheStatedAlgorithmCallForCall) {
             for (std::int32_t& value : row) {
                 value = (trial % 4 == 3) ? odd(pick) : number(pick);
             }
-            addMember("P" + std::to_string(j), row);
+            std::string name = std::to_string(j);
+            name.insert(name.begin(), 'P'); // "P" + to_string() trips GCC 12's -Wrestrict at -O3
+            addMember(name, row);
         }
         lottery.Record.Weeks = 50 + trial * 7;
         lottery.Record.Payout = {static_cast<std::uint32_t>(trial), 80, 2000, 120000, 1500000};

@@ -1,6 +1,7 @@
 // The file commands on the real main window: files really written and read
 // through the window's own (non-native) file dialogs.
 
+#include "FileTestSupport.h"
 #include "MainWindowHarness.h"
 #include "syndicate/SyndicateFile.h"
 
@@ -33,101 +34,6 @@
 
 namespace poolwise::testing {
 namespace {
-
-// Answers the window's file dialogs: the next scripted path is chosen, an
-// empty one cancels; with nothing scripted a dialog is cancelled.
-class FileDialogAnswerer : public QObject {
-public:
-    FileDialogAnswerer() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-
-    void choose(const QString& path) { script_.push_back(path); }
-    // Runs when the next dialog is first seen, before it is answered.
-    void whileShown(std::function<void(QFileDialog*)> action) { action_ = std::move(action); }
-    // Runs as each dialog is answered, once the choice is made.
-    void onAnswer(std::function<void()> action) { onAnswer_ = std::move(action); }
-    void cancel() { script_.push_back(QString()); }
-    const QStringList& seen() const { return seen_; }
-
-private:
-    void poll() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (busy_ || !dialog || !dialog->isVisible()) {
-            return;
-        }
-        if (action_) {
-            auto action = std::move(action_);
-            action_ = nullptr;
-            action(dialog);
-        }
-        const QString path = script_.empty() ? QString() : script_.front();
-        const QString selected = dialog->selectedFiles().value(0);
-        // A relative name is taken in the folder the dialog shows.
-        const bool settled = QDir::isAbsolutePath(path)
-                                 ? selected.startsWith(path)
-                                 : selected.endsWith(QLatin1Char('/') + path);
-        if (!path.isEmpty() && !settled) {
-            // Typed into the name box, as a user would; selectFile() leaves a
-            // name box that has the focus alone. Checked on the next round, as
-            // the folder being read may still change the choice.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name) {
-                name->setText(path);
-            } else {
-                dialog->selectFile(path);
-            }
-            return;
-        }
-        busy_ = true; // accept() may run the overwrite question's own loop
-        seen_ << dialog->objectName();
-        if (!script_.empty()) {
-            script_.pop_front();
-        }
-        if (onAnswer_) {
-            onAnswer_();
-        }
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept()
-        }
-        busy_ = false;
-    }
-
-    QTimer timer_;
-    std::function<void(QFileDialog*)> action_;
-    std::function<void()> onAnswer_;
-    std::deque<QString> script_;
-    QStringList seen_;
-    bool busy_ = false;
-};
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray bytesOf(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The one-member example file: Ann with 1 to 6.
-QByteArray annFile() {
-    NumberTable table{};
-    table[0] = {0, 1, 2, 3, 4, 5};
-    return bytesOf(WriteSyndicateFile({"Ann"}, table));
-}
 
 // Bytes this process has read so far, whatever from.
 qint64 bytesReadByProcess() {
@@ -225,6 +131,7 @@ private slots:
 
     void saveWritesTheFileAndNamesIt();
     void saveDialogRemembersFilterAndName();
+    void fileDialogsAreMadeOnFirstUse();
     void readOnlyFileLoads();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
@@ -234,6 +141,8 @@ private slots:
     void loadRefusesWhatIsNotAFile();
     void loadOfAHugeFileReadsOnlyWhatTheFormatNeeds();
     void quitWithCancelledSaveKeepsRunning();
+    void fileNamedAtStartLoads();
+    void fileNamedAtStartThatIsRefusedLeavesUntitled();
     // Last: once the program has been asked to end, no event loop runs again.
     void quitWithoutChangesEnds();
 
@@ -327,6 +236,21 @@ void FileCommandsTest::saveDialogRemembersFilterAndName() {
     QCOMPARE(offeredName, first);
     QCOMPARE(offeredFilter, filters[1]);
     QCOMPARE(w_->state.SaveCancelled, 1);
+}
+
+void FileCommandsTest::fileDialogsAreMadeOnFirstUse() {
+    QVERIFY(w_->form->findChildren<QFileDialog*>().isEmpty());
+    w_->state.Dirty = 1;
+    FileDialogAnswerer dialogs;
+    dialogs.cancel();
+    w_->click("Button3");
+    QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
+    auto* save = w_->form->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+    QVERIFY(save);
+    QVERIFY(!w_->form->findChild<QFileDialog*>(QStringLiteral("OpenDialog1")));
+    dialogs.cancel();
+    w_->click("Button3"); // the same dialog again
+    QCOMPARE(w_->form->findChildren<QFileDialog*>(), QList<QFileDialog*>{save});
 }
 
 void FileCommandsTest::readOnlyFileLoads() {
@@ -589,6 +513,32 @@ void FileCommandsTest::quitWithCancelledSaveKeepsRunning() {
     QCOMPARE(dialogs.seen(), QStringList{QStringLiteral("SaveDialog1")});
     QCOMPARE(w_->state.Dirty, 1);
     QVERIFY(w_->form->isVisible());
+}
+
+void FileCommandsTest::fileNamedAtStartLoads() {
+    const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
+    QVERIFY(writeAll(path, annFile()));
+    ModalAnswerer messages;
+    w_->form->openAtStart(path);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+    QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(w_->child<QComboBox>("ComboBox6")->currentText(), QStringLiteral("6"));
+    QCOMPARE(w_->state.MemberCount, 1);
+    QCOMPARE(w_->state.Dirty, 0);
+}
+
+void FileCommandsTest::fileNamedAtStartThatIsRefusedLeavesUntitled() {
+    const QString path = dir_->filePath(QStringLiteral("notes.pwdf"));
+    QVERIFY(writeAll(path, "shopping: eggs, milk"));
+    ModalAnswerer messages;
+    w_->form->openAtStart(path);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.seen().front().title, QStringLiteral("Ouch!"));
+    QCOMPARE(messages.seen().front().text, QStringLiteral("This is not a Poolwise file."));
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - Untitled"));
+    QVERIFY(!w_->child<QWidget>("TabControl1")->isVisible());
+    QCOMPARE(w_->state.Dirty, 0);
 }
 
 void FileCommandsTest::quitWithoutChangesEnds() {

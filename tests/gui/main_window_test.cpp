@@ -1,6 +1,8 @@
 #include "MainWindowHarness.h"
+#include "syndicate/Messages.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,6 +122,82 @@ private slots:
         QCOMPARE(w.state.Dirty, 0);
         w.typeInto(3, "9");
         QCOMPARE(w.state.Dirty, 1);
+    }
+
+    // Each key runs its menu item; the command's first question or message
+    // shows that it ran.
+    void keysRunTheirMenuItems_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("firstMessage");
+        const QString unsaved =
+            QStringLiteral("The file has not been saved since the last change.");
+        QTest::newRow("Ctrl+N") << "New1" << QKeySequence(Qt::CTRL | Qt::Key_N)
+                                << unsaved + QStringLiteral("\n\ncontinue?");
+        QTest::newRow("Ctrl+O") << "Open1" << QKeySequence(Qt::CTRL | Qt::Key_O)
+                                << QStringLiteral(
+                                       "The present details have not been saved.\n\nSave first?");
+        QTest::newRow("Ctrl+S") << "Save1" << QKeySequence(Qt::CTRL | Qt::Key_S) << QString();
+        QTest::newRow("Ctrl+Q") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                << unsaved + QStringLiteral("\n\nSave data bafore quitting?");
+        QTest::newRow("F1") << "Contents1" << QKeySequence(Qt::Key_F1)
+                            << QString::fromUtf8(HelpMissingMainText);
+    }
+
+    void keysRunTheirMenuItems() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, firstMessage);
+        MainWindowHarness w;
+        QCOMPARE(w.form->findChild<QAction*>(item)->shortcut(), key); // shown beside the item
+        w.addMember({"1", "2", "3", "4", "5", "6"});                  // unsaved changes
+        w.box(2)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w.box(2)->hasFocus());
+        ModalAnswerer messages;
+        messages.answer(QMessageBox::Cancel);
+        int saveDialogs = 0;
+        QTimer dialogs; // Save's dialog, cancelled
+        QObject::connect(&dialogs, &QTimer::timeout, [&saveDialogs] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ++saveDialogs;
+                dialog->reject();
+            }
+        });
+        dialogs.start(5);
+        QTest::keySequence(w.form.get(), key);
+        if (firstMessage.isEmpty()) {
+            QTRY_COMPARE(saveDialogs, 1);
+            QCOMPARE(messages.count(), 0);
+        } else {
+            QTRY_COMPARE(messages.count(), 1);
+            QCOMPARE(messages.seen()[0].text, firstMessage);
+            QCOMPARE(saveDialogs, 0);
+        }
+        QVERIFY(w.form->isVisible());
+    }
+
+    // A key is the menu item: the entry check runs first, and a bad entry
+    // stops the command.
+    void ctrlSWithABadEntryShowsTheEntryMessageAndSavesNothing() {
+        MainWindowHarness w;
+        w.click("Button4");
+        w.typeInto(2, QStringLiteral("0"));
+        ModalAnswerer messages;
+        int fileDialogs = 0;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&fileDialogs] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ++fileDialogs;
+                dialog->reject();
+            }
+        });
+        dialogs.start(5);
+        QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QTRY_COMPARE(messages.count(), 1);
+        QCOMPARE(messages.seen()[0].text, QString::fromStdString(EntryProblemText(2)));
+        QCOMPARE(fileDialogs, 0);
+        QCOMPARE(w.state.Dirty, 1);
+        QCOMPARE(w.state.EntryFault, 1);
     }
 };
 
