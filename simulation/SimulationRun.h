@@ -26,4 +26,13 @@ inline constexpr const char* TierLineFormats[PrizeTiers] = {
 // members in order within a week).
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines);
 
+// Where a run's draws come from: the generator one value at a time, or the
+// block generator several values at a time. Both make the same draws from the
+// same values; the block is quicker where the processor has wide vector
+// registers, and RunWeeks then takes it.
+enum class DrawSource { Plain, Block };
+DrawSource PreferredDrawSource();
+void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& main,
+                  SimRandom& random, ResultLines& lines);
+
 } // namespace poolwise
