@@ -60,13 +60,16 @@ public:
         const NumberMask* c = ring_ + (read_ & RingMask);
         const NumberMask c6 = c[6], c7 = c[7], c8 = c[8];
         // Everything the draw can be, side by side: o<n> holds the numbers of
-        // the first n + 1 candidates.
-        const NumberMask o3 = (c[0] | c[1]) | (c[2] | c[3]);
-        const NumberMask o45 = c[4] | c[5];
+        // the first n + 1 candidates. The pairs are kept apart so that the
+        // compiler does not turn the tree back into one long chain.
+        const NumberMask o3 = pinned(c[0] | c[1]) | pinned(c[2] | c[3]);
+        const NumberMask o45 = pinned(c[4] | c[5]);
+        const NumberMask o46 = pinned(o45 | c6);
+        const NumberMask o78 = pinned(c7 | c8);
         const NumberMask o5 = o3 | o45;
-        const NumberMask o6 = o3 | (o45 | c6);
-        const NumberMask o7 = o3 | ((o45 | c6) | c7);
-        const NumberMask o8 = o3 | ((o45 | c6) | (c7 | c8));
+        const NumberMask o6 = o3 | o46;
+        const NumberMask o7 = o3 | (o46 | c7);
+        const NumberMask o8 = o3 | (o46 | o78);
         // The draw goes on past the seventh, eighth, ninth candidate.
         const std::uint64_t past7 = __builtin_popcountll(o6) < 7;
         const std::uint64_t past8 = __builtin_popcountll(o7) < 7;
@@ -83,6 +86,11 @@ public:
     }
 
 private:
+    static POOLWISE_HOT NumberMask pinned(NumberMask value) {
+        __asm__("" : "+r"(value));
+        return value;
+    }
+
     // `when` ? a : b, without a branch: which one is taken is a coin toss.
     static POOLWISE_HOT NumberMask pick(std::uint64_t when, NumberMask a, NumberMask b) {
         return b ^ ((a ^ b) & (0 - when));

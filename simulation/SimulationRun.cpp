@@ -121,9 +121,10 @@ __attribute__((always_inline)) inline void
 playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, NumberRows>& lines,
           const DrawRecord& record, std::vector<std::uint16_t>& order, Played& played) {
     std::uint64_t total = played.total;
+    std::uint64_t beforeLastDraw = 0;
     for (std::int32_t w = 0; w < weeks; ++w) {
         for (int j = 0; j < members; ++j) {
-            played.beforeLastDraw = draws.consumed();
+            beforeLastDraw = draws.consumed();
             const auto draw = draws.Next();
             const Line& line = lines[static_cast<std::size_t>(j)];
             if (!mayWin(line, draw.mains)) [[likely]] {
@@ -141,6 +142,7 @@ playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, 
     }
     played.total = total;
     played.consumed = draws.consumed();
+    played.beforeLastDraw = beforeLastDraw;
 }
 
 // The plain generator, a few states read ahead, one draw at a time.
