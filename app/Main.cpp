@@ -59,6 +59,8 @@ QStringList DialogNameFilters(const char* pairs) {
 TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(UntitledCaption));
+    // The frame first: changing it later would polish every control again.
+    SetTitleOnlyFrame(this);
     buildControls();
     buildMenu();
     setTabOrder();
@@ -69,7 +71,6 @@ TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this) {
     }
     Label2->setText(QStringLiteral("No entries"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetTitleOnlyFrame(this);
 }
 
 TForm1::~TForm1() {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -46,6 +47,10 @@ int run(int argc, char** argv) {
 
         poolwise::CentreOnScreen(&form1);
         form1.show();
+#ifdef POOLWISE_QUIT_WHEN_SHOWN
+        // The start-up benchmark's build: end once the event loop has run.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+#endif
         return QApplication::exec();
     } catch (const std::exception& error) {
         poolwise::ShowApplicationError(nullptr, QString::fromUtf8(error.what()));
