@@ -1,10 +1,7 @@
 // Start-up: the application's title, the four windows created once in
 // order, the main window shown, then the event loop until Quit ends it.
 
-#include "app/Main.h"
-#include "app/About.h"
-#include "draw_check/This_week.h"
-#include "simulation/Fun.h"
+#include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
@@ -39,12 +36,8 @@ int run(int argc, char** argv) {
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
     try {
-        poolwise::TForm1 form1(main);
-        poolwise::TForm2 form2(lottery, main);
-        poolwise::TForm3 form3;
-        poolwise::TForm4 form4(lottery, main);
-        form1.setOtherWindows(&form2, &form3, &form4);
-
+        poolwise::ProgramWindows windows(main, lottery);
+        poolwise::TForm1& form1 = windows.form1;
         poolwise::CentreOnScreen(&form1);
         form1.show();
 #ifdef POOLWISE_QUIT_WHEN_SHOWN
