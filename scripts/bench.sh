@@ -28,7 +28,7 @@ out="$build/simulation_bench.json"
 "$build/bench/simulation_bench" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$out" --benchmark_out_format=json >/dev/null
+    --benchmark_out="$out" --benchmark_out_format=json >/dev/null 2>&1
 
 python3 - "$out" "$startup" <<'PY'
 import json, sys
