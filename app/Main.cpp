@@ -62,6 +62,8 @@ QStringList DialogNameFilters(const char* pairs) {
 TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this, store_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(UntitledCaption));
+    // The frame first: changing it later would polish every control again.
+    SetTitleOnlyFrame(this);
     buildControls();
     buildMenu();
     setTabOrder();
@@ -72,7 +74,6 @@ TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this, store_) {
     }
     Label2->setText(QStringLiteral("No entries"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetTitleOnlyFrame(this);
 }
 
 TForm1::~TForm1() {

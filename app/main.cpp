@@ -2,11 +2,8 @@
 // created once in order, the main window shown (with the file named on the
 // command line opened in it), then the event loop until Quit ends it.
 
-#include "app/Main.h"
-#include "app/About.h"
 #include "app/CommandLine.h"
-#include "draw_check/This_week.h"
-#include "simulation/Fun.h"
+#include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
@@ -15,6 +12,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -41,17 +39,17 @@ int run(int argc, char** argv, const QString& file) {
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
     try {
-        poolwise::TForm1 form1(main);
-        poolwise::TForm2 form2(lottery, main);
-        poolwise::TForm3 form3;
-        poolwise::TForm4 form4(lottery, main);
-        form1.setOtherWindows(&form2, &form3, &form4);
-
+        poolwise::ProgramWindows windows(main, lottery);
+        poolwise::TForm1& form1 = windows.form1;
         poolwise::CentreOnScreen(&form1);
         form1.show();
         if (!file.isEmpty()) {
             form1.openAtStart(file);
         }
+#ifdef POOLWISE_QUIT_WHEN_SHOWN
+        // The start-up benchmark's build: end once the event loop has run.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+#endif
         return QApplication::exec();
     } catch (const std::exception& error) {
         poolwise::ShowApplicationError(nullptr, QString::fromUtf8(error.what()));

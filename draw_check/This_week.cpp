@@ -43,10 +43,11 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
     setFixedSize(ClientWidth, ClientHeight);
+    // The frame first: changing it later would polish every control again.
+    SetTitleOnlyFrame(this);
     buildControls();
     setTabOrder();
     bindEvents();
-    SetTitleOnlyFrame(this);
     set_combos();
     // The first control in the focus order has the focus when the window first shows.
     Button1->setFocus(Qt::OtherFocusReason);

@@ -31,6 +31,33 @@ public:
         return static_cast<std::uint32_t>(state >> 32) & 0x7FFFFFFFu;
     }
 
+    // Many steps at once: taking Step k times is itself a step of the same
+    // form, state * A^k + c_k (mod 2^64), with c_k = A^(k-1) + ... + A + 1.
+    struct Jump {
+        std::uint64_t multiplier = 1;
+        std::uint64_t increment = 0;
+        constexpr std::uint64_t operator()(std::uint64_t state) const {
+            return state * multiplier + increment;
+        }
+    };
+    static constexpr Jump JumpOf(std::uint64_t steps) {
+        Jump result;                // no step
+        Jump power{Multiplier, 1u}; // 1, 2, 4 ... steps
+        for (; steps != 0; steps >>= 1) {
+            if (steps & 1u) {
+                result = {power.multiplier * result.multiplier,
+                          power.multiplier * result.increment + power.increment};
+            }
+            power = {power.multiplier * power.multiplier,
+                     power.multiplier * power.increment + power.increment};
+        }
+        return result;
+    }
+    // The state `steps` calls of Next after `state`.
+    static constexpr std::uint64_t Advance(std::uint64_t state, std::uint64_t steps) {
+        return JumpOf(steps)(state);
+    }
+
 private:
     std::uint64_t state_ = 0;
 };

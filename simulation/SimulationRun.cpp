@@ -1,6 +1,7 @@
 #include "simulation/SimulationRun.h"
 
 #include "simulation/DrawNumbers.h"
+#include "simulation/DrawStream.h"
 #include "simulation/SimRandomAhead.h"
 #include "syndicate/Cp1252.h"
 #include "syndicate/Format.h"
@@ -74,14 +75,14 @@ bool mayWin(const Line& line, NumberMask mains) {
     return hits != 0;
 }
 
-int tierOf(int matches, const Line& line, std::uint32_t bonusIndex) {
+int tierOf(int matches, const Line& line, NumberMask bonus) {
     switch (matches) {
     case 3:
         return 0;
     case 4:
         return 1;
     case 5:
-        return ((line.numbers >> bonusIndex) & 1u) ? 3 : 2;
+        return (line.numbers & bonus) ? 3 : 2;
     case 6:
         return 4;
     default:
@@ -104,10 +105,135 @@ void buildTexts(const LotteryState& lottery, const MainState& main, int members,
     }
 }
 
+// What the weeks add up to; where the generator stands after the run and
+// before its last draw (counted in values taken).
+struct Played {
+    std::array<std::int64_t, PrizeTiers> tally{};
+    std::uint64_t total = 0;
+    std::uint64_t consumed = 0;
+    std::uint64_t beforeLastDraw = 0;
+    std::vector<std::uint64_t>* weekWinnings = nullptr; // when given, what each week won
+};
+
+// The weeks, week by week and members in order within a week. `draws`
+// hands out each draw's main numbers and bonus as masks.
+template <typename Draws>
+__attribute__((always_inline)) inline void
+playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, NumberRows>& lines,
+          const DrawRecord& record, std::vector<std::uint16_t>& order, Played& played) {
+    std::uint64_t total = played.total;
+    std::uint64_t beforeLastDraw = 0;
+    for (std::int32_t w = 0; w < weeks; ++w) {
+        const std::uint64_t beforeWeek = total;
+        for (int j = 0; j < members; ++j) {
+            beforeLastDraw = draws.consumed();
+            const auto draw = draws.Next();
+            const Line& line = lines[static_cast<std::size_t>(j)];
+            if (!mayWin(line, draw.mains)) [[likely]] {
+                continue;
+            }
+            const int tier = tierOf(matchCount(line, draw.mains), line, draw.bonus);
+            if (tier == NoTier) {
+                continue;
+            }
+            const auto t = static_cast<std::size_t>(tier);
+            total += record.Payout[t];
+            ++played.tally[t];
+            order.push_back(static_cast<std::uint16_t>(j * PrizeTiers + tier));
+        }
+        if (played.weekWinnings) {
+            played.weekWinnings->push_back(total - beforeWeek);
+        }
+    }
+    played.total = total;
+    played.consumed = draws.consumed();
+    played.beforeLastDraw = beforeLastDraw;
+}
+
+// The plain generator, a few states read ahead, one draw at a time.
+class PlainDraws {
+public:
+    explicit PlainDraws(const SimRandom& random) : ahead_(random) {}
+    std::uint64_t consumed() const { return taken_; }
+    DrawStream::Draw Next() {
+        const DrawnMasks draw = DrawWith(*this, [](std::size_t, std::uint32_t) {});
+        return {draw.mains, NumberMask{1} << draw.bonus};
+    }
+    std::uint32_t NextIndex() {
+        ++taken_;
+        return ahead_.NextIndex();
+    }
+
+private:
+    SimRandomAhead<4> ahead_; // four states ahead measured fastest
+    std::uint64_t taken_ = 0;
+};
+
+struct Weeks {
+    std::int32_t weeks = 0;
+    int members = 0;
+    const std::array<Line, NumberRows>* lines = nullptr;
+    const DrawRecord* record = nullptr;
+};
+
+void playPlain(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order,
+               Played& played) {
+    SimRandom random;
+    random.setState(state);
+    PlainDraws draws(random);
+    playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+}
+
+__attribute__((always_inline)) inline void playBlockHere(std::uint64_t state, const Weeks& run,
+                                                         std::vector<std::uint16_t>& order,
+                                                         Played& played) {
+    std::vector<NumberMask> ring;
+    DrawStream draws(state, ring);
+    playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+}
+
+void playBlock(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order,
+               Played& played) {
+    playBlockHere(state, run, order, played);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The block generator's lanes fill a 512-bit register, and a 64-bit multiply
+// of vectors is one instruction. Without these the plain generator is quicker.
+#define POOLWISE_WIDE_TARGET "avx512f,avx512dq,avx512vl,avx512bw,popcnt,bmi,bmi2"
+bool hasWideVectors() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
+}
+
+__attribute__((target(POOLWISE_WIDE_TARGET))) void playBlockWide(std::uint64_t state,
+                                                                 const Weeks& run,
+                                                                 std::vector<std::uint16_t>& order,
+                                                                 Played& played) {
+    playBlockHere(state, run, order, played);
+}
+#else
+bool hasWideVectors() {
+    return false;
+}
+#endif
+
 } // namespace
+
+DrawSource PreferredDrawSource() {
+    static const DrawSource preferred = hasWideVectors() ? DrawSource::Block : DrawSource::Plain;
+    return preferred;
+}
 
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
               std::vector<std::uint64_t>* weekWinnings) {
+    RunWeeksWith(PreferredDrawSource(), lottery, main, random, lines, weekWinnings);
+}
+
+void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& main,
+                  SimRandom& random, ResultLines& lines, std::vector<std::uint64_t>* weekWinnings) {
     const int members = std::clamp(main.MemberCount, 0, NumberRows);
     const std::int32_t weeks = lottery.Record.Weeks;
     lines.order.clear();
@@ -129,47 +255,36 @@ void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, R
                         16u);
 
     DrawRecord& record = lottery.Record;
-    std::array<std::int64_t, PrizeTiers> tally{};
-    std::uint64_t total = lottery.TotalWinnings;
-    // Four states ahead measured fastest; the values are the generator's own.
-    SimRandomAhead<4> generator(random);
-    std::uint64_t beforeLastDraw = random.state();
-    const auto keepNothing = [](std::size_t, std::uint32_t) {};
-
+    const Weeks run{weeks, members, &memberLines, &record};
+    const std::uint64_t start = random.state();
+    Played played;
+    played.total = lottery.TotalWinnings;
     if (weekWinnings) {
         weekWinnings->reserve(static_cast<std::size_t>(weeks));
     }
-    for (std::int32_t w = 0; w < weeks; ++w) {
-        const std::uint64_t beforeWeek = total;
-        for (int j = 0; j < members; ++j) {
-            beforeLastDraw = generator.state();
-            const DrawnMasks draw = DrawWith(generator, keepNothing);
-            const Line& line = memberLines[static_cast<std::size_t>(j)];
-            if (!mayWin(line, draw.mains)) {
-                continue;
-            }
-            const int tier = tierOf(matchCount(line, draw.mains), line, draw.bonus);
-            if (tier == NoTier) {
-                continue;
-            }
-            const auto t = static_cast<std::size_t>(tier);
-            total += record.Payout[t];
-            ++tally[t];
-            lines.order.push_back(static_cast<std::uint16_t>(j * PrizeTiers + tier));
+    played.weekWinnings = weekWinnings;
+    if (source == DrawSource::Plain) {
+        playPlain(start, run, lines.order, played);
+    } else {
+#if defined(POOLWISE_WIDE_TARGET)
+        if (hasWideVectors()) {
+            playBlockWide(start, run, lines.order, played);
+        } else {
+            playBlock(start, run, lines.order, played);
         }
-        if (weekWinnings) {
-            weekWinnings->push_back(total - beforeWeek);
-        }
+#else
+        playBlock(start, run, lines.order, played);
+#endif
     }
 
     // The record keeps the last draw: draw it again from the same state.
     SimRandom replay;
-    replay.setState(beforeLastDraw);
+    replay.setState(SimRandom::Advance(start, played.beforeLastDraw));
     DrawNumbers(replay, record);
-    random = generator.consumed();
-    lottery.TotalWinnings = total;
+    random.setState(SimRandom::Advance(start, played.consumed));
+    lottery.TotalWinnings = played.total;
     for (std::size_t t = 0; t < PrizeTiers; ++t) {
-        record.MatchTally[t] = static_cast<std::int32_t>(record.MatchTally[t] + tally[t]);
+        record.MatchTally[t] = static_cast<std::int32_t>(record.MatchTally[t] + played.tally[t]);
     }
 }
 

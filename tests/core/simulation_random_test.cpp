@@ -1,11 +1,15 @@
 #include "simulation/DrawNumbers.h"
+#include "simulation/DrawStream.h"
 #include "simulation/SimRandom.h"
 #include "simulation/SimRandomAhead.h"
+#include "simulation/SimRandomBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <random>
+#include <vector>
 
 namespace poolwise {
 namespace {
@@ -104,6 +108,149 @@ TEST(DrawNumbers, EveryDrawOfALongRunHasSixDifferentMainsAndADifferentBonus) {
     for (int number = 1; number <= 49; ++number) {
         EXPECT_GT(seen[static_cast<std::size_t>(number)], 10000) << number;
     }
+}
+
+} // namespace
+} // namespace poolwise
+
+namespace poolwise {
+namespace {
+
+// Seeds at the edges of the seed's range and a few drawn at random.
+std::vector<std::uint32_t> seedTable() {
+    std::vector<std::uint32_t> seeds{0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFFu, 1718000000u};
+    std::mt19937 pick(15);
+    for (int i = 0; i < 6; ++i) {
+        seeds.push_back(static_cast<std::uint32_t>(pick()));
+    }
+    return seeds;
+}
+
+TEST(SimRandomJump, AJumpOfKIsKSteps) {
+    for (std::uint32_t seed : seedTable()) {
+        SimRandom plain;
+        plain.Seed(seed);
+        const std::uint64_t start = plain.state();
+        for (std::uint64_t k = 0; k <= 300; ++k) {
+            ASSERT_EQ(SimRandom::Advance(start, k), plain.state()) << "seed " << seed << " k " << k;
+            plain.Next();
+        }
+    }
+    // Far jumps agree with jumps made of smaller ones.
+    const std::uint64_t state = 0x0123456789ABCDEFu;
+    EXPECT_EQ(SimRandom::Advance(state, 3884569),
+              SimRandom::Advance(SimRandom::Advance(state, 3000000), 884569));
+    EXPECT_EQ(SimRandom::JumpOf(1).multiplier, SimRandom::Multiplier);
+    EXPECT_EQ(SimRandom::JumpOf(1).increment, 1u);
+}
+
+TEST(SimRandomBlock, ValuesAndCandidatesAreThePlainGeneratorsOneByOne) {
+    constexpr std::size_t Lanes = SimRandomBlock::Lanes;
+    for (std::uint32_t seed : seedTable()) {
+        SimRandom plain;
+        plain.Seed(seed);
+        SimRandomBlock block(plain.state());
+        // Many blocks, so every lane is checked across block boundaries.
+        for (std::size_t chunk = 0; chunk < 2000; ++chunk) {
+            const auto values = block.values();
+            std::array<std::uint64_t, Lanes> bits{};
+            block.candidateBits(bits.data());
+            for (std::size_t j = 0; j < Lanes; ++j) {
+                const std::uint32_t expected = plain.Next();
+                ASSERT_EQ(values[j], expected) << "seed " << seed << " value " << chunk * 8 + j;
+                ASSERT_EQ(bits[j], std::uint64_t{1} << (expected % 49))
+                    << "seed " << seed << " value " << chunk * 8 + j;
+            }
+            // A refused step leaves the values as they are.
+            if (chunk % 3 == 0) {
+                block.stepIf(false);
+                ASSERT_EQ(block.values(), values);
+            }
+            if (chunk % 2 == 0) {
+                block.step();
+            } else {
+                block.stepIf(true);
+            }
+        }
+    }
+}
+
+TEST(SimRandomBlock, TheRemainderHoldsAtEveryMultipleOfFortyNine) {
+    // The candidate's remainder comes from a multiply and shifts: check it
+    // where it is most likely to slip, either side of each multiple of 49,
+    // and at the largest values.
+    for (std::uint64_t q = 0; q * 49 <= 0x7FFFFFFFu; q += 997) {
+        for (std::uint64_t value : {q * 49, q * 49 + 48}) {
+            if (value > 0x7FFFFFFFu) {
+                continue;
+            }
+            const std::uint64_t quotient = ((value << 32) + value * 1314785909u) >> 38;
+            ASSERT_EQ(quotient, value / 49) << value;
+        }
+    }
+    for (std::uint64_t value = 0x7FFFFFFFu - 100000; value <= 0x7FFFFFFFu; ++value) {
+        ASSERT_EQ(((value << 32) + value * 1314785909u) >> 38, value / 49) << value;
+    }
+}
+
+TEST(DrawStream, DrawsAsDrawNumbersDoesAndTakesAsManyValues) {
+    for (std::uint32_t seed : seedTable()) {
+        SimRandom plain;
+        plain.Seed(seed);
+        std::vector<NumberMask> ring;
+        DrawStream stream(plain.state(), ring);
+        const std::uint64_t start = plain.state();
+        // Enough draws to go round the ring many times and meet long draws.
+        for (int draw = 0; draw < 20000; ++draw) {
+            std::vector<std::uint32_t> numbers;
+            const DrawnMasks expected =
+                DrawWith(plain, [&numbers](std::size_t, std::uint32_t number) {
+                    numbers.push_back(number);
+                });
+            const DrawStream::Draw got = stream.Next();
+            ASSERT_EQ(got.mains, expected.mains) << "seed " << seed << " draw " << draw;
+            ASSERT_EQ(got.bonus, NumberMask{1} << expected.bonus)
+                << "seed " << seed << " draw " << draw;
+            ASSERT_EQ(SimRandom::Advance(start, stream.consumed()), plain.state())
+                << "seed " << seed << " draw " << draw;
+        }
+    }
+}
+
+TEST(DrawStream, ADrawOfManyRepeatsTakesTheSlowRoadAndStaysExact) {
+    // Find stretches of the sequence where a draw needs ten candidates or
+    // more, and start the stream just before them.
+    SimRandom plain;
+    plain.Seed(7);
+    int found = 0;
+    for (int draw = 0; draw < 200000 && found < 20; ++draw) {
+        const std::uint64_t before = plain.state();
+        SimRandom counting = plain;
+        int taken = 0;
+        struct Counter {
+            SimRandom* random;
+            int* taken;
+            std::uint32_t Next() {
+                ++*taken;
+                return random->Next();
+            }
+        } counter{&counting, &taken};
+        DrawWith(counter, [](std::size_t, std::uint32_t) {});
+        if (taken >= 10) {
+            ++found;
+            SimRandom again;
+            again.setState(before);
+            const DrawnMasks expected = DrawWith(again, [](std::size_t, std::uint32_t) {});
+            std::vector<NumberMask> ring;
+            DrawStream stream(before, ring);
+            const DrawStream::Draw got = stream.Next();
+            EXPECT_EQ(got.mains, expected.mains);
+            EXPECT_EQ(got.bonus, NumberMask{1} << expected.bonus);
+            EXPECT_EQ(stream.consumed(), static_cast<std::uint64_t>(taken));
+        }
+        plain = counting;
+    }
+    EXPECT_EQ(found, 20);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakeSimulationControls.h"
 #include "simulation/SimulationLogic.h"
+#include "simulation/SimulationRun.h"
 #include "syndicate/Format.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,74 @@ TEST_F(SimulationRun, HoldingEveryNumberOfTheDrawTwiceCountsPositions) {
     const ReferenceResult expected = runAndCompare();
     EXPECT_EQ(expected.lines,
               std::vector<std::string>{"Ann has a 6 number match, winning £1500000"});
+}
+
+// The block generator's run against the plain generator's and the step by
+// step reference, from 1 week of 1 member to the largest run: every line,
+// the tallies, the total, the last draw and the state the next run starts
+// from; then a second run from that state, to show it continues exactly.
+TEST(SimulationRunSources, BlockAndPlainRunsAgreeLineByLineAndLeaveTheSameState) {
+    struct Size {
+        std::int32_t weeks;
+        int members;
+    };
+    const Size sizes[] = {{1, 1}, {1, 50}, {3, 2}, {52, 3}, {520, 17}, {1000, 49}, {10400, 50}};
+    const std::uint32_t seeds[] = {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFFu, 2024061501u};
+    std::mt19937 pick(1515);
+    std::uniform_int_distribution<std::int32_t> number(0, 48);
+    for (const Size& size : sizes) {
+        MainState main;
+        main.MemberCount = size.members;
+        for (int j = 0; j < size.members; ++j) {
+            auto& row = main.MemberNumbers[static_cast<std::size_t>(j)];
+            for (std::int32_t& value : row) {
+                value = number(pick); // repeats within a line included
+            }
+            main.MemberNames[static_cast<std::size_t>(j)] = "M" + std::to_string(j);
+        }
+        for (std::uint32_t seed : seeds) {
+            SCOPED_TRACE(::testing::Message()
+                         << size.weeks << " weeks x " << size.members << " members, seed " << seed);
+            struct Side {
+                LotteryState lottery;
+                SimRandom random;
+                ResultLines lines;
+            };
+            Side plain, block;
+            for (Side* side : {&plain, &block}) {
+                side->lottery.Record.Weeks = size.weeks;
+                side->random.Seed(seed);
+            }
+            SimRandom reference = plain.random;
+            for (int run = 0; run < 2; ++run) {
+                const ReferenceResult expected =
+                    referenceRun(main, plain.lottery.Record, reference);
+                RunWeeksWith(DrawSource::Plain, plain.lottery, main, plain.random, plain.lines);
+                RunWeeksWith(DrawSource::Block, block.lottery, main, block.random, block.lines);
+                ASSERT_EQ(block.lines.size(), expected.lines.size());
+                ASSERT_EQ(plain.lines.size(), expected.lines.size());
+                for (std::size_t i = 0; i < expected.lines.size(); ++i) {
+                    ASSERT_EQ(block.lines.line(i), expected.lines[i]) << "line " << i;
+                    ASSERT_EQ(plain.lines.line(i), expected.lines[i]) << "line " << i;
+                }
+                for (std::size_t t = 0; t < PrizeTiers; ++t) {
+                    EXPECT_EQ(block.lottery.Record.MatchTally[t], expected.tally[t]);
+                    EXPECT_EQ(plain.lottery.Record.MatchTally[t], expected.tally[t]);
+                }
+                EXPECT_EQ(block.lottery.TotalWinnings, expected.total);
+                EXPECT_EQ(plain.lottery.TotalWinnings, expected.total);
+                EXPECT_EQ(block.lottery.Record.Drawn, expected.drawn);
+                EXPECT_EQ(block.lottery.Record.Bonus, expected.bonus);
+                EXPECT_EQ(plain.lottery.Record.Drawn, expected.drawn);
+                EXPECT_EQ(block.random.state(), reference.state());
+                EXPECT_EQ(plain.random.state(), reference.state());
+                for (Side* side : {&plain, &block}) {
+                    side->lottery.Record.MatchTally = {};
+                    side->lottery.TotalWinnings = 0;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
