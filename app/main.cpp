@@ -6,7 +6,6 @@
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "syndicate/SharedState.h"
-#include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowPlacement.h"
 
@@ -33,7 +32,6 @@ int run(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
-    poolwise::ApplyLook(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;

@@ -39,12 +39,10 @@ public:
     // Every way of closing the window (Escape, the window manager) is Cancel.
     void reject() override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void buildControls();
-    void layOutLabels();
+    // Places and font for the desktop's font; the labels beside their edits.
+    void fit();
     void placeGroupLabels();
     void placeTotalLabel(std::size_t index);
     void setTabOrder();
@@ -65,6 +63,7 @@ private:
     MainState& main_;
     SimulationLogic logic_;
     ExitTracker* exits_ = nullptr;
+    double scale_ = 1;
 
     QLabel* Label1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -4,6 +4,7 @@
 // The answerer needs QPushButton complete.
 #include <QPushButton>
 
+#include "DesktopTheme.h"
 #include "ModalAnswerer.h"
 #include "app/About.h"
 #include "app/Main.h"
@@ -130,6 +131,7 @@ private:
 class AboutTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { testing::setDesignDesktopFont(); }
     void isLaidOutAsDrawn();
     void textsAreNotCut();
     void isBlackWithABlueGroupAndTheLogo();

@@ -4,6 +4,7 @@
 // ModalAnswerer.h needs QPushButton complete.
 #include <QPushButton>
 
+#include "DesktopTheme.h"
 #include "ModalAnswerer.h"
 #include "app/Main.h"
 #include "draw_check/This_week.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 
@@ -36,6 +38,7 @@ class DrawWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testing::setDesignDesktopFont(); }
     void init();
     void cleanup();
 
@@ -227,9 +230,14 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
         QVERIFY(b->toolTip().isEmpty()); // held, not shown
         QCOMPARE(b->pos(), expected.place.topLeft());
         QCOMPARE(b->height(), expected.place.height());
-        // At least as wide as placed, and wide enough for its caption.
+        // At least as wide as placed, and wide enough for its caption: the
+        // caption fits, with room to spare, where the style draws it.
         QVERIFY(b->width() >= expected.place.width());
-        QVERIFY(b->width() >= b->sizeHint().width());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect contents =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < contents.width());
     }
     QCOMPARE(form4_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
              QStringLiteral("Regular Numbers"));

@@ -1,3 +1,4 @@
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 
 #include <QAction>
@@ -11,6 +12,8 @@ using namespace poolwise::testing;
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { setDesignDesktopFont(); }
+
     void startsEmptyAndUntitled() {
         MainWindowHarness w;
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Poolwise - Untitled"));
