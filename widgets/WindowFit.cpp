@@ -118,9 +118,12 @@ void chooseStyle(QWidget* box) {
         parts << combo->lineEdit();
     }
     for (QWidget* part : parts) {
-        if (part->testAttribute(Qt::WA_SetStyle) != (wanted != nullptr) ||
-            (wanted && part->style() != wanted)) {
+        if (part->testAttribute(Qt::WA_SetStyle) != (wanted != nullptr)) {
             part->setStyle(wanted);
+        }
+        // A style's own text margins (Adwaita's are 8 pixels) outlive it.
+        if (auto* edit = qobject_cast<QLineEdit*>(part); edit && wanted) {
+            edit->setTextMargins(0, 0, 0, 0);
         }
     }
 }
@@ -139,10 +142,13 @@ void placeAt(QWidget* control, double scale) {
     }
 }
 
+// Fits the window again once a change of the desktop is complete, and keeps
+// a shown window centred where it was before the change began: its layout
+// may already have moved its edges by then.
 class DesktopFollower : public QObject {
 public:
     DesktopFollower(QWidget* window, std::function<void()> fit)
-        : QObject(window), fit_(std::move(fit)) {
+        : QObject(window), window_(window), fit_(std::move(fit)) {
         window->installEventFilter(this);
     }
 
@@ -150,17 +156,28 @@ public:
         const QEvent::Type type = event->type();
         if ((type == QEvent::ApplicationFontChange || type == QEvent::StyleChange) && !pending_) {
             pending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                pending_ = false;
-                fit_();
-            });
+            centre_ = window_->frameGeometry().center();
+            QTimer::singleShot(0, this, [this] { refit(); });
         }
         return false;
     }
 
 private:
+    void refit() {
+        pending_ = false;
+        fit_();
+        if (window_->isVisible()) {
+            KeepCentreOnScreen(window_, centre_);
+            // A menu bar takes its new height a moment later, through the
+            // window's layout.
+            QTimer::singleShot(0, this, [this] { KeepCentreOnScreen(window_, centre_); });
+        }
+    }
+
+    QWidget* window_;
     std::function<void()> fit_;
     bool pending_ = false;
+    QPoint centre_;
 };
 
 } // namespace
@@ -218,14 +235,11 @@ void FitControls(QWidget* window, double scale) {
 }
 
 double FitWindow(QWidget* window, QSize designClient, QWidget* client) {
-    const bool shown = window->isVisible();
-    const QPoint centre = window->frameGeometry().center();
     const double scale = WindowScale(window, designClient);
     FitControls(window, scale);
     (client ? client : window)->setFixedSize(Scaled(designClient, scale));
-    if (shown) {
+    if (window->isVisible()) {
         window->adjustSize();
-        KeepCentreOnScreen(window, centre);
     }
     return scale;
 }

@@ -36,13 +36,13 @@ void KeepOwnFont(QWidget* widget);
 void FitControls(QWidget* window, double scale);
 
 // Fits a window whose client area is `designClient` at the design font (the
-// client is the window itself unless given): its controls as above, the
-// client's fixed size, and a shown window kept centred where it was, on
-// the screen. Returns the window's scale, for the window's own steps.
+// client is the window itself unless given): its controls as above and the
+// client's fixed size. Returns the window's scale, for the window's own steps.
 double FitWindow(QWidget* window, QSize designClient, QWidget* client = nullptr);
 
 // Runs `fit` after the desktop's font or style has changed, once the change
-// is complete (a theme sets the font for several widget classes in a row).
+// is complete (a theme sets the font for several widget classes in a row),
+// and keeps a shown window centred where it was, on the screen.
 void FollowDesktop(QWidget* window, std::function<void()> fit);
 
 } // namespace poolwise
