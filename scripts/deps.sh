@@ -9,9 +9,11 @@ packages=(
     libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-comic-neue
+    # The GNOME look, which the window test checks the windows under too.
+    adwaita-qt6
 )
 if [[ "${1:-}" == "--with-display" ]]; then
-    packages+=(xvfb xauth x11-apps imagemagick)
+    packages+=(xvfb xauth x11-apps imagemagick openbox xdotool qt6ct)
 fi
 
 missing=()
