@@ -1,6 +1,8 @@
 #include "app/About.h"
 
+#include "widgets/ControlFactory.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/WindowFit.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <iterator>
 
 // The logo is compiled into the windows' static library, whose resources
 // are registered only when something refers to them.
@@ -29,20 +32,32 @@ QPoint inGroup(int left, int top) {
     return QPoint(left, top) - GroupPlace.topLeft();
 }
 
-QLabel* makeLabel(QWidget* group, const char* name, const QString& text, int pixelSize,
-                  QPoint clientPlace) {
-    auto* label = new QLabel(text, group);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(inGroup(clientPlace.x(), clientPlace.y()));
-    QFont font = label->font();
+// The texts: name, text, character height in pixels at the design font, place.
+struct AboutText {
+    const char* name;
+    const char* text;
+    int pixelSize;
+    QPoint place;
+};
+const AboutText Texts[] = {
+    {"Label1", "Poolwise", 40, {180, 13}},
+    {"Label5", "Beta Version", 16, {239, 63}},
+    {"Label3", "Keeping your syndicate", 16, {200, 85}},
+    {"Label4", "in good order.", 16, {234, 106}},
+    {"Label2", "© 2024–2025 Poolwise team", 16, {189, 135}},
+};
+
+// The label's own face at its size times the scale. A wider stand-in font
+// gets a smaller size rather than a cut text.
+void fitText(QLabel* label, int pixelSize, double scale) {
+    const QWidget* group = label->parentWidget();
+    QFont font = group->font();
     const QString family = AboutFontFamily();
     if (!family.isEmpty()) {
         font.setFamily(family);
     }
-    // A wider stand-in font gets a smaller size rather than a cut text.
-    const int room = group->width() - FrameWidth - label->x();
-    for (int size = pixelSize; size >= MinimumPixelSize; --size) {
+    const int room = group->width() - Scaled(FrameWidth, scale) - label->x();
+    for (int size = Scaled(pixelSize, scale); size >= MinimumPixelSize; --size) {
         font.setPixelSize(size);
         label->setFont(font);
         label->adjustSize();
@@ -50,7 +65,6 @@ QLabel* makeLabel(QWidget* group, const char* name, const QString& text, int pix
             break;
         }
     }
-    return label;
 }
 
 } // namespace
@@ -78,42 +92,56 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setObjectName(QStringLiteral("Form3"));
     // Never shown (no caption bar), but read out by screen readers.
     setWindowTitle(QStringLiteral("About Poolwise"));
-    setFixedSize(ClientWidth, ClientHeight);
     // A style sheet, so that the program's own group box look does not move
-    // the frame or paint over the blue.
+    // the frame or paint over the blue. The box keeps its own colours on any
+    // desktop palette, light or dark: its authorship line is in the window
+    // colour of the desktop it was drawn on, white.
     setStyleSheet(
         QStringLiteral("QDialog#Form3 { background-color: black; }"
                        "QGroupBox#GroupBox1 { background-color: #123a8f; border: 1px solid #4f74c4;"
                        " border-radius: 2px; margin: 0px; padding: 0px; }"
                        "QLabel { background: transparent; color: white; }"
-                       "QLabel#Label2 { color: palette(base); }"));
+                       "QPushButton { color: black; background-color: #e1e1e1;"
+                       " border: 1px solid #0b2560; border-radius: 3px; }"
+                       "QPushButton:hover { background-color: #f2f2f2; }"
+                       "QPushButton:pressed { background-color: #c4c4c4; }"
+                       "QPushButton:focus { border: 2px solid white; }"));
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(GroupPlace);
+    GroupBox1 = MakeGroup(this, "GroupBox1", QString(), GroupPlace);
 
     Image1 = new QLabel(GroupBox1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(QRect(inGroup(8, 8), QSize(161, 65)));
+    PlaceControl(Image1, "Image1", QRect(inGroup(8, 8), QSize(161, 65)));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/about/logo.png")));
     Image1->setAccessibleName(QStringLiteral("Poolwise logo"));
 
-    Label1 = makeLabel(GroupBox1, "Label1", QStringLiteral("Poolwise"), 40, {180, 13});
-    Label5 = makeLabel(GroupBox1, "Label5", QStringLiteral("Beta Version"), 16, {239, 63});
-    Label3 =
-        makeLabel(GroupBox1, "Label3", QStringLiteral("Keeping your syndicate"), 16, {200, 85});
-    Label4 = makeLabel(GroupBox1, "Label4", QStringLiteral("in good order."), 16, {234, 106});
-    Label2 =
-        makeLabel(GroupBox1, "Label2", QStringLiteral("© 2024–2025 Poolwise team"), 16, {189, 135});
+    QLabel** const labels[] = {&Label1, &Label5, &Label3, &Label4, &Label2};
+    for (std::size_t i = 0; i < std::size(Texts); ++i) {
+        const AboutText& text = Texts[i];
+        *labels[i] = MakeLabel(GroupBox1, text.name, QString::fromUtf8(text.text),
+                               inGroup(text.place.x(), text.place.y()));
+        KeepOwnFont(*labels[i]);
+    }
 
-    Button1 = new QPushButton(QStringLiteral("OK"), GroupBox1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(QRect(inGroup(56, 109), QSize(75, 26)));
-    Button1->setFocusPolicy(Qt::StrongFocus);
-    Button1->setDefault(false);
+    Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("OK"),
+                         QRect(inGroup(56, 109), QSize(75, 26)));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    fit();
+    FollowDesktop(this, [this] { fit(); });
+}
+
+void TForm3::fit() {
+    const double scale = FitWindow(this, {ClientWidth, ClientHeight});
+    const QPixmap logo(QStringLiteral(":/about/logo.png"));
+    // Drawn as it is at the design font, and as large as the box around it.
+    Image1->setPixmap(scale > 1 ? logo.scaled(Scaled(logo.size(), scale), Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation)
+                                : logo);
+    QLabel* const labels[] = {Label1, Label5, Label3, Label4, Label2};
+    for (std::size_t i = 0; i < std::size(Texts); ++i) {
+        fitText(labels[i], Texts[i].pixelSize, scale);
+    }
 }
 
 void TForm3::Button1Click() {

@@ -31,6 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Places, fonts and logo for the desktop's font.
+    void fit();
+
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -6,7 +6,9 @@
 #include "widgets/MenuBarKey.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
+#include "widgets/NumberBox.h"
 #include "widgets/TabStrip.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QAction>
@@ -74,6 +76,8 @@ TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this, store_) {
     }
     Label2->setText(QStringLiteral("No entries"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fit();
+    FollowDesktop(this, [this] { fit(); });
 }
 
 TForm1::~TForm1() {
@@ -112,8 +116,7 @@ QWidget* TForm1::buildClientArea() {
 
 void TForm1::buildMemberTabs(QWidget* client) {
     TabControl1 = new TabStrip(client);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setGeometry(6, 4, 618, 249);
+    PlaceControl(TabControl1, "TabControl1", {6, 4, 618, 249});
     TabControl1->setVisible(false);
 
     static const char* const boxNames[] = {"ComboBox1", "ComboBox2", "ComboBox3",
@@ -121,27 +124,13 @@ void TForm1::buildMemberTabs(QWidget* client) {
     static const char* const boxHints[] = {"Enter first number", "Enter second number",
                                            "Enter third number", "Enter forth number",
                                            "Enter fifth number", "Enter sixth number"};
-    QStringList items;
-    for (int number = 1; number <= HighestNumber; ++number) {
-        items << QString::number(number);
-    }
     for (int box = 0; box < NumbersPerLine; ++box) {
-        auto* combo = new QComboBox(TabControl1);
-        combo->setObjectName(QLatin1String(boxNames[box]));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr); // the text is what the user typed, nothing added
-        combo->addItems(items);
-        combo->setToolTip(QLatin1String(boxHints[box]));
-        combo->setAccessibleName(QLatin1String(boxHints[box]).mid(6));
-        combo->setGeometry(84 + 46 * box, 41, 37 + 8, 21 + 2);
-        combo->setMaxVisibleItems(12);
-        numberBoxes_[static_cast<std::size_t>(box)] = combo;
+        numberBoxes_[static_cast<std::size_t>(box)] =
+            MakeNumberBox(TabControl1, boxNames[box], QLatin1String(boxHints[box]),
+                          {84 + 46 * box, 41, 37 + 8, 21 + 2});
     }
 
-    Label2 = new QLabel(TabControl1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(179, 77);
+    Label2 = MakeLabel(TabControl1, "Label2", QString(), {179, 77});
     Label2->setMinimumWidth(18);
     Label2->setVisible(false);
 }
@@ -169,17 +158,12 @@ void TForm1::buildHelpButtons(QWidget* client) {
 void TForm1::buildNameControls(QWidget* client) {
     GroupBox1 =
         MakeGroup(client, "GroupBox1", QStringLiteral("Add and Edit Names"), {40, 120, 337, 73});
-    Label4 = new QLabel(QStringLiteral("Enter or Edit Name below"), GroupBox1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(22, 26, 160, 13);
-    Label4->adjustSize();
+    Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Enter or Edit Name below"), {22, 26});
     Label4->setVisible(false);
     Button11 = makeButton(GroupBox1, "Button11", QStringLiteral("Sort"),
                           QStringLiteral("Do alpha-numeric sort on names"), {255, 40, 75, 25});
 
-    Edit1 = new QLineEdit(client);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(48, 161, 148, 21);
+    Edit1 = MakeEdit(client, "Edit1", {48, 161, 148, 21});
     Edit1->setToolTip(QStringLiteral("Alter name"));
     Edit1->setAccessibleName(QStringLiteral("Enter or Edit Name below"));
     nameValidator_ = new NameValidator(Edit1);
@@ -265,27 +249,13 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::setTabOrder() {
-    QWidget* chain[] = {TabControl1->tabBar(),
-                        numberBoxes_[0],
-                        numberBoxes_[1],
-                        numberBoxes_[2],
-                        numberBoxes_[3],
-                        numberBoxes_[4],
-                        numberBoxes_[5],
-                        Button2,
-                        Button3,
-                        Button7,
-                        Button6,
-                        Button8,
-                        Button9,
-                        Edit1,
-                        Button11,
-                        Button4,
-                        Button1,
-                        Button10};
-    for (std::size_t i = 1; i < std::size(chain); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
+    SetTabOrder({TabControl1->tabBar(), numberBoxes_[0], numberBoxes_[1], numberBoxes_[2],
+                 numberBoxes_[3], numberBoxes_[4], numberBoxes_[5], Button2, Button3, Button7,
+                 Button6, Button8, Button9, Edit1, Button11, Button4, Button1, Button10});
+}
+
+void TForm1::fit() {
+    FitWindow(this, {ClientWidth, ClientHeight}, centralWidget());
 }
 
 void TForm1::bindEvents() {

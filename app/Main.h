@@ -91,6 +91,8 @@ private:
     void buildMenu();
     void setTabOrder();
     void bindEvents();
+    // Places and font for the desktop's font.
+    void fit();
     void ReadSettings();
     template <typename Handler> void handle(Handler&& handler);
 

@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
-#include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowPlacement.h"
 
@@ -34,7 +33,6 @@ int run(int argc, char** argv, const QString& file) {
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
-    poolwise::ApplyLook(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;

@@ -4,6 +4,7 @@
 #include "widgets/ExitTracker.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberBox.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QGroupBox>
@@ -27,15 +28,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
@@ -49,6 +41,8 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
     setTabOrder();
     bindEvents();
     set_combos();
+    fit();
+    FollowDesktop(this, [this] { fit(); });
     // The first control in the focus order has the focus when the window first shows.
     Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -66,13 +60,9 @@ void TForm4::buildControls() {
         "Enter fifth number", "Enter sixth number",  "Enter bonus number"};
     for (int box = 0; box < DrawBoxes; ++box) {
         const bool bonus = box == BonusBox;
-        auto* combo = new NumberBox(bonus ? GroupBox2 : GroupBox1);
-        combo->setObjectName(QLatin1String(boxNames[box]));
-        combo->setToolTip(QLatin1String(boxHints[box]));
-        // "first number", ..., "bonus number"
-        combo->setAccessibleName(QLatin1String(boxHints[box]).mid(6));
-        combo->setGeometry(bonus ? QRect(16, 21, 41, 21) : QRect(13 + 48 * box, 20, 41, 21));
-        boxes_[static_cast<std::size_t>(box)] = combo;
+        boxes_[static_cast<std::size_t>(box)] = MakeNumberBox(
+            bonus ? GroupBox2 : GroupBox1, boxNames[box], QLatin1String(boxHints[box]),
+            bonus ? QRect(16, 21, 41, 21) : QRect(13 + 48 * box, 20, 41, 21));
     }
 
     Button2 =
@@ -83,24 +73,24 @@ void TForm4::buildControls() {
     Button1 = makeButton(this, "Button1", QStringLiteral("Cancel"),
                          QStringLiteral("Back to main Window"), {286, 88, 97, 25});
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Fingers crossed!"), {161, 128});
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Fingers crossed!"), {161, 128});
 
     ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    PlaceControl(ListBox1, "ListBox1", {16, 147, 369, 97});
     ListBox1->setAccessibleName(QStringLiteral("Winning members"));
-    ListBox1->setGeometry(16, 147, 369, 97);
     ListBox1->setUniformItemSizes(true);
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Total winnings N/A"), {16, 252});
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Total winnings N/A"), {16, 252});
     buildResultsMenu();
 }
 
 void TForm4::setTabOrder() {
-    QWidget* chain[] = {Button1,   Button2,   ListBox1,  boxes_[0], boxes_[1], boxes_[2],
-                        boxes_[3], boxes_[4], boxes_[5], boxes_[6], Button3};
-    for (std::size_t i = 1; i < std::size(chain); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
+    SetTabOrder({Button1, Button2, ListBox1, boxes_[0], boxes_[1], boxes_[2], boxes_[3], boxes_[4],
+                 boxes_[5], boxes_[6], Button3});
+}
+
+void TForm4::fit() {
+    FitWindow(this, {ClientWidth, ClientHeight});
 }
 
 void TForm4::bindEvents() {

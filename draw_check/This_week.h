@@ -49,6 +49,8 @@ private:
     void buildControls();
     void setTabOrder();
     void bindEvents();
+    // Places and font for the desktop's font.
+    void fit();
     template <typename Handler> void handle(Handler&& handler);
     void buildResultsMenu();
     void updateResultsMenu();

@@ -11,9 +11,11 @@ packages=(
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream
+    # The GNOME look, which the window test checks the windows under too.
+    adwaita-qt6
 )
 if [[ "${1:-}" == "--with-display" ]]; then
-    packages+=(xvfb xauth x11-apps imagemagick)
+    packages+=(xvfb xauth x11-apps imagemagick openbox xdotool qt6ct)
 fi
 
 missing=()

@@ -1,12 +1,13 @@
 #include "simulation/Fun.h"
 
+#include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/QtText.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -51,27 +52,9 @@ constexpr std::size_t RightColumn = 4; // Label12 and Label13
 constexpr std::array<const char*, TotalLabels> TotalNames{
     {"Label8", "Label9", "Label10", "Label11", "Label12", "Label13"}};
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::StrongFocus);
-    // No button is the window's default.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// A place in the client area as a place inside `container`.
-QRect inside(const QWidget* container, QRect place) {
-    return place.translated(-container->pos());
+// A place in the client area as a place inside `container`, at the design font.
+QRect inside(QRect container, QRect place) {
+    return place.translated(-container.topLeft());
 }
 
 } // namespace
@@ -80,49 +63,45 @@ TForm2::TForm2(LotteryState& lottery, MainState& main, QWidget* parent, const Se
     : QDialog(parent), main_(main), logic_(lottery, main, *this) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Imaginary Lotto"));
-    setFixedSize(ClientWidth, ClientHeight);
     SetTitleOnlyFrame(this);
     buildControls();
     setTabOrder();
     bindEvents();
     logic_.FormCreate(clock ? clock() : SystemSeconds());
-    layOutLabels();
+    fit();
+    FollowDesktop(this, [this] { fit(); });
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::buildControls() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Payouts"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(GroupPlace);
+    GroupBox1 = MakeGroup(this, "GroupBox1", QStringLiteral("Payouts"), GroupPlace);
 
     for (std::size_t i = 0; i < EditPlaces.size(); ++i) {
         const EditPlace& spot = EditPlaces[i];
         // Edit6 and the prize labels belong to the group; Edit2 to Edit5 lie over it.
-        QWidget* editParent = (i == SettingEdits - 1) ? static_cast<QWidget*>(GroupBox1) : this;
-        QWidget* labelParent = (i == 0) ? static_cast<QWidget*>(this) : GroupBox1;
-        auto* edit = new QLineEdit(editParent);
-        edit->setObjectName(QLatin1String(spot.name));
-        edit->setGeometry(editParent == this ? spot.place : inside(GroupBox1, spot.place));
+        const bool inGroup = i == SettingEdits - 1;
+        QLineEdit* edit = MakeEdit(inGroup ? static_cast<QWidget*>(GroupBox1) : this, spot.name,
+                                   inGroup ? inside(GroupPlace, spot.place) : spot.place);
         edit->setAccessibleName(QLatin1String(spot.label));
         edits_[i] = edit;
 
-        QLabel* label = makeLabel(labelParent, spot.labelName, QLatin1String(spot.label));
+        // Placed beside their edits once their widths are known.
+        QLabel* label = MakeLabel(i == 0 ? static_cast<QWidget*>(this) : GroupBox1, spot.labelName,
+                                  QLatin1String(spot.label), {});
         label->setBuddy(edit);
         editLabels_[i] = label;
     }
     Label1 = editLabels_[0];
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Start/Re-Run"), {275, 79, 75, 25});
-    Button3 = makeButton(this, "Button3", QStringLiteral("Help"), {275, 111, 75, 25});
-    Button2 = makeButton(this, "Button2", QStringLiteral("Cancel"), {275, 143, 75, 25});
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Start/Re-Run"), {275, 79, 75, 25});
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Help"), {275, 111, 75, 25});
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), {275, 143, 75, 25});
 
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Results"));
-    Label6->move(177, 197);
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Results"), {177, 197});
 
     ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(5, 214, 375, 111);
+    PlaceControl(ListBox1, "ListBox1", {5, 214, 375, 111});
     ListBox1->setAccessibleName(QStringLiteral("Results"));
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -135,36 +114,22 @@ void TForm2::buildControls() {
     buildResultsMenu();
 
     Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(PanelPlace);
+    PlaceControl(Panel1, "Panel1", PanelPlace);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (std::size_t i = 0; i < TotalLabels; ++i) {
-        QLabel* label = makeLabel(Panel1, TotalNames[i], QString::fromUtf8(StartTotalLabels[i]));
-        label->move(TotalPlaces[i] - Panel1->pos());
-        totals_[i] = label;
+        totals_[i] = MakeLabel(Panel1, TotalNames[i], QString::fromUtf8(StartTotalLabels[i]),
+                               TotalPlaces[i] - PanelPlace.topLeft());
     }
 
     // The prize edits lie over the group box.
     GroupBox1->lower();
 }
 
-// Labels are measured in the font and style they are shown with.
-void TForm2::layOutLabels() {
-    ensurePolished();
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->adjustSize();
-    }
+void TForm2::fit() {
+    scale_ = FitWindow(this, {ClientWidth, ClientHeight});
     placeGroupLabels();
     for (std::size_t i = 0; i < TotalLabels; ++i) {
         placeTotalLabel(i);
-    }
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    // Setting the frame during construction changes the style before the labels exist.
-    if (Panel1 && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
-        layOutLabels();
     }
 }
 
@@ -172,33 +137,36 @@ void TForm2::changeEvent(QEvent* event) {
 // edit's row. A desktop font wider than the one the window was laid out for
 // widens the group box to the left rather than clip a caption.
 void TForm2::placeGroupLabels() {
+    const int gap = Scaled(LabelGap, scale_);
     const QRect weeks = edits_[0]->geometry();
-    Label1->move(weeks.left() - LabelGap - Label1->width(),
+    Label1->move(weeks.left() - gap - Label1->width(),
                  weeks.top() + (weeks.height() - Label1->height()) / 2);
 
-    const int rightEdge = EditPlaces[1].place.left() - LabelGap; // in the client area
+    const QRect group = Scaled(GroupPlace, scale_);
+    const int rightEdge = Scaled(EditPlaces[1].place.left(), scale_) - gap; // in the client area
     int widest = 0;
     for (std::size_t i = 1; i < SettingEdits; ++i) {
         widest = std::max(widest, editLabels_[i]->width());
     }
-    const int frame = 6;
-    const int left = std::min(GroupPlace.left(), rightEdge - widest - frame);
-    GroupBox1->setGeometry(QRect(QPoint(left, GroupPlace.top()), GroupPlace.bottomRight()));
+    const int frame = Scaled(6, scale_);
+    const int left = std::min(group.left(), rightEdge - widest - frame);
+    GroupBox1->setGeometry(QRect(QPoint(left, group.top()), group.bottomRight()));
     for (std::size_t i = 1; i < SettingEdits; ++i) {
         QLabel* label = editLabels_[i];
-        const QRect row = EditPlaces[i].place;
+        const QRect row = Scaled(EditPlaces[i].place, scale_);
         label->move(
             QPoint(rightEdge - label->width(), row.top() + (row.height() - label->height()) / 2) -
             GroupBox1->pos());
     }
-    edits_[SettingEdits - 1]->setGeometry(inside(GroupBox1, EditPlaces[SettingEdits - 1].place));
+    edits_[SettingEdits - 1]->setGeometry(
+        Scaled(EditPlaces[SettingEdits - 1].place, scale_).translated(-GroupBox1->pos()));
 }
 
 // A total keeps its place unless its text would run past the panel's edge;
 // then it moves left just enough (a wide desktop font, a long total). The
 // two totals on the right move together and stay one column.
 void TForm2::placeTotalLabel(std::size_t index) {
-    const int room = Panel1->contentsRect().right() - LabelGap;
+    const int room = Panel1->contentsRect().right() - Scaled(LabelGap, scale_);
     const std::size_t first = index >= RightColumn ? RightColumn : index;
     const std::size_t last = index >= RightColumn ? TotalLabels - 1 : index;
     int widest = 0;
@@ -206,17 +174,14 @@ void TForm2::placeTotalLabel(std::size_t index) {
         widest = std::max(widest, totals_[i]->width());
     }
     for (std::size_t i = first; i <= last; ++i) {
-        const QPoint place = TotalPlaces[i] - Panel1->pos();
+        const QPoint place = Scaled(TotalPlaces[i] - PanelPlace.topLeft(), scale_);
         totals_[i]->move(std::min(place.x(), room - widest), place.y());
     }
 }
 
 void TForm2::setTabOrder() {
-    QWidget* chain[] = {edits_[0], edits_[1], edits_[2], edits_[3], edits_[4],
-                        Button1,   Button2,   ListBox1,  edits_[5], Button3};
-    for (std::size_t i = 1; i < std::size(chain); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
+    SetTabOrder({edits_[0], edits_[1], edits_[2], edits_[3], edits_[4], Button1, Button2, ListBox1,
+                 edits_[5], Button3});
 }
 
 void TForm2::bindEvents() {

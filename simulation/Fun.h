@@ -46,13 +46,13 @@ public:
     void SaveResults();
 
 protected:
-    void changeEvent(QEvent* event) override;
     // The window has no cancel button: Escape closes nothing.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
-    void layOutLabels();
+    // Places and font for the desktop's font; the labels beside their edits.
+    void fit();
     void placeGroupLabels();
     void placeTotalLabel(std::size_t index);
     void setTabOrder();
@@ -77,6 +77,7 @@ private:
     MainState& main_;
     SimulationLogic logic_;
     ExitTracker* exits_ = nullptr;
+    double scale_ = 1;
 
     QLabel* Label1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;

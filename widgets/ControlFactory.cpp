@@ -1,33 +1,64 @@
 #include "widgets/ControlFactory.h"
 
+#include "widgets/NumberBox.h"
+#include "widgets/WindowFit.h"
+
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 namespace poolwise {
-namespace {
-constexpr int CaptionMargin = 6;
-} // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // The caption and a little room either side; the style's minimum button
-    // width is no reason to move off the given place.
-    const int captionWidth =
-        button->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
-    place.setWidth(std::max(place.width(), captionWidth + 2 * CaptionMargin));
-    button->setGeometry(place);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);
+    button->setDefault(false);
+    PlaceControl(button, name, place);
     return button;
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(place);
+    PlaceControl(group, name, place);
     return group;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    PlaceControl(label, name, QRect(place, QSize()));
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
+    auto* edit = new QLineEdit(parent);
+    PlaceControl(edit, name, place);
+    return edit;
+}
+
+NumberBox* MakeNumberBox(QWidget* parent, const char* name, const QString& hint, QRect place) {
+    auto* box = new NumberBox(parent);
+    box->setToolTip(hint);
+    box->setAccessibleName(QString(hint).remove(QStringLiteral("Enter ")));
+    PlaceControl(box, name, place);
+    return box;
+}
+
+void PlaceControl(QWidget* control, const char* name, QRect place) {
+    control->setObjectName(QLatin1String(name));
+    SetDesignPlace(control, place);
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : chain) {
+        if (previous) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }
 
 } // namespace poolwise

@@ -1,6 +1,9 @@
 #include "widgets/HelpBookWindow.h"
 
 #include "widgets/HelpBookFile.h"
+#include "widgets/Look.h"
+#include "widgets/WindowFit.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -145,8 +148,21 @@ HelpBookWindow::HelpBookWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     addShortcut(QKeySequence::Forward, [this] { browser_->forward(); });
     addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
-    resize(720, 600);
     setFocusProxy(browser_);
+    fit();
+    FollowDesktop(this, [this] { fit(); });
+}
+
+void HelpBookWindow::fit() {
+    const double scale = WindowScale(this, {});
+    FitControls(this, scale);
+    if (scale != scale_) {
+        scale_ = scale;
+        resize(Scaled(DesignSize, scale));
+    }
+    if (placed_) {
+        keepOnScreen();
+    }
 }
 
 void HelpBookWindow::showTopic(const TopicPage& page) {
@@ -166,22 +182,47 @@ void HelpBookWindow::showTopic(const TopicPage& page) {
     }
 }
 
+// Beside the asking window where the screen allows, so both stay readable;
+// the whole frame on the screen.
 void HelpBookWindow::placeBesideOwner() {
-    // Beside the asking window where the screen allows, so both stay readable.
-    QWidget* owner = parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = availableArea();
+    if (area.isEmpty()) {
         return;
     }
-    const QRect area = screen->availableGeometry();
-    resize(std::min(width(), area.width()), std::min(height(), area.height()));
-    const QRect ownerFrame = owner ? owner->window()->frameGeometry() : area;
-    int x = ownerFrame.right() + 12;
-    if (x + width() > area.right()) {
-        x = area.right() - width();
-    }
-    int y = std::min(ownerFrame.top(), area.bottom() - height());
+    const QMargins frame = FrameMargins(this, owner);
+    resize(std::min(width(), area.width() - frame.left() - frame.right()),
+           std::min(height(), area.height() - frame.top() - frame.bottom()));
+    const QSize outer = frameSize(frame);
+    const QRect ownerFrame = owner ? owner->frameGeometry() : area;
+    const int x = std::min(ownerFrame.right() + 12, area.right() + 1 - outer.width());
+    const int y = std::min(ownerFrame.top(), area.bottom() + 1 - outer.height());
     move(std::max(x, area.left()), std::max(y, area.top()));
+}
+
+// After a change of font the window may have grown past the screen's edge.
+void HelpBookWindow::keepOnScreen() {
+    const QRect area = availableArea();
+    if (area.isEmpty()) {
+        return;
+    }
+    const QMargins frame = FrameMargins(this, parentWidget() ? parentWidget()->window() : nullptr);
+    resize(std::min(width(), area.width() - frame.left() - frame.right()),
+           std::min(height(), area.height() - frame.top() - frame.bottom()));
+    const QSize outer = frameSize(frame);
+    const QPoint at = frameGeometry().topLeft();
+    move(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
+         std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+}
+
+QRect HelpBookWindow::availableArea() const {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize HelpBookWindow::frameSize(const QMargins& frame) const {
+    return size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 } // namespace poolwise::help

@@ -43,7 +43,14 @@ public:
     void showTopic(const TopicPage& page);
 
 private:
+    // The dialog font, and the size for the desktop's font.
+    void fit();
     void placeBesideOwner();
+    void keepOnScreen();
+    QRect availableArea() const;
+    QSize frameSize(const QMargins& frame) const;
+
+    static constexpr QSize DesignSize{720, 600};
 
     HelpBookBrowser* browser_ = nullptr;
     QToolButton* back_ = nullptr;
@@ -51,6 +58,7 @@ private:
     QToolButton* home_ = nullptr;
     QUrl homeUrl_;
     bool placed_ = false;
+    double scale_ = 0;
 };
 
 } // namespace poolwise::help

@@ -2,6 +2,7 @@
 
 #include "widgets/QtText.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -66,7 +67,20 @@ void TabStrip::select(int index) {
 
 void TabStrip::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layOutTabs();
+}
+
+bool TabStrip::event(QEvent* event) {
+    // The bar asks for another height when its font or style changes.
+    if (event->type() == QEvent::LayoutRequest) {
+        layOutTabs();
+    }
+    return QWidget::event(event);
+}
+
+void TabStrip::layOutTabs() {
     tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
+    update();
 }
 
 void TabStrip::paintEvent(QPaintEvent* /*event*/) {

@@ -30,10 +30,13 @@ signals:
     void userChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layOutTabs();
+
     QTabBar* tabs_;
 };
 

@@ -1,5 +1,6 @@
 // The About box on its own and as the main window opens it.
 
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "app/About.h"
 
@@ -40,6 +41,7 @@ bool openAndCloseWithOk(MainWindowHarness& w, const char* opener, Placement* pla
 class AboutTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { testing::setDesignDesktopFont(); }
     void isLaidOutAsDrawn();
     void textsAreNotCut();
     void isBlackWithABlueGroupAndTheLogo();

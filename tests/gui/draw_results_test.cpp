@@ -1,6 +1,7 @@
 // The draw window's results list taken out of the program: Copy, Save As
 // and Print Results, offered once a check has passed.
 
+#include "DesktopTheme.h"
 #include "NextModal.h"
 #include "PdfText.h"
 #include "draw_check/This_week.h"
@@ -55,7 +56,7 @@ class DrawResultsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
+    void initTestCase() { testing::setDesignDesktopFont(); }
 
     void init() {
         main_ = std::make_unique<MainState>();

@@ -1,6 +1,7 @@
 // The draw window, opened from the main window's menu as the user does it:
 // picking and typing numbers, checking the syndicate, leaving boxes.
 
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "draw_check/This_week.h"
 #include "syndicate/Messages.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 
@@ -31,6 +33,7 @@ class DrawWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testing::setDesignDesktopFont(); }
     void init();
     void cleanup();
 
@@ -172,9 +175,14 @@ void DrawWindowTest::buildsTheWindowAsDescribed() {
         QVERIFY(b->toolTip().isEmpty()); // held, not shown
         QCOMPARE(b->pos(), expected.place.topLeft());
         QCOMPARE(b->height(), expected.place.height());
-        // At least as wide as placed, and wide enough for its caption.
+        // At least as wide as placed, and wide enough for its caption: the
+        // caption fits, with room to spare, where the style draws it.
         QVERIFY(b->width() >= expected.place.width());
-        QVERIFY(b->width() >= b->sizeHint().width());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect contents =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < contents.width());
     }
     QCOMPARE(form4()->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
              QStringLiteral("Regular Numbers"));

@@ -1,3 +1,4 @@
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "syndicate/Messages.h"
 
@@ -13,6 +14,8 @@ using namespace poolwise::testing;
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { setDesignDesktopFont(); }
+
     void startsEmptyAndUntitled() {
         MainWindowHarness w;
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Poolwise - Untitled"));

@@ -1,6 +1,7 @@
 // File > Print Syndicate: its place in the menu, its shortcut, the entry
 // check it runs first, and the sheet it prints.
 
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "NextModal.h"
@@ -35,7 +36,7 @@ class PrintSyndicateTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
+    void initTestCase() { testing::setDesignDesktopFont(); }
 
     void itSitsBetweenSaveAndTheSeparatorWithCtrlP() {
         MainWindowHarness w;

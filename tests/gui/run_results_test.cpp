@@ -1,6 +1,7 @@
 // The simulation window's additions: the odds in the totals' tooltips, the
 // results list's context menu with the run as a chart, Copy and Save As.
 
+#include "DesktopTheme.h"
 #include "NextModal.h"
 #include "simulation/Fun.h"
 #include "simulation/RunChart.h"
@@ -125,7 +126,7 @@ class RunResultsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
+    void initTestCase() { testing::setDesignDesktopFont(); }
 
     void init() {
         main_ = std::make_unique<MainState>();

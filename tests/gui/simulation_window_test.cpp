@@ -2,9 +2,9 @@
 // program does: settings typed, runs, the error boxes, Cancel and reopening,
 // the layout and the keyboard order.
 
+#include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "simulation/Fun.h"
-#include "widgets/Look.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -129,7 +129,7 @@ class SimulationWindowTest : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
-        ApplyLook(*qApp);
+        setDesignDesktopFont();
     }
 
     void startsWithTheRecordsSettingsAndItsLayout() {
