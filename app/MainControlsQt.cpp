@@ -73,6 +73,11 @@ void TForm1::selectNumberItem(int box, int itemIndex) {
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
     }
+    // A box showing a new item while it holds the focus (the one just tabbed
+    // into, as the box left is checked) has it selected, so typing replaces it.
+    if (combo->hasFocus()) {
+        combo->lineEdit()->selectAll();
+    }
 }
 
 void TForm1::focusNumberBox(int box) {

@@ -153,6 +153,24 @@ private slots:
         QCOMPARE(answerer.seen()[0].text, EntryTwoText);
     }
 
+    // Tab into a box selects what it shows, so typing replaces it, even
+    // though the box just left has the boxes shown again.
+    void typingAfterTabReplacesTheNextBox() {
+        MainWindowHarness w;
+        w.addMember({"1", "2", "3", "4", "5", "6"});
+        w.typeInto(1, "17");
+        QTest::keyClick(w.box(1), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), w.box(2));
+        QCOMPARE(w.box(2)->lineEdit()->selectedText(), QStringLiteral("2"));
+        QTest::keyClicks(w.box(2), QStringLiteral("12"));
+        QCOMPARE(w.box(2)->currentText(), QStringLiteral("12"));
+        QTest::keyClick(w.box(2), Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), w.box(1));
+        QCOMPARE(w.box(1)->lineEdit()->selectedText(), QStringLiteral("17"));
+        QCOMPARE(w.state.MemberNumbers[0][0], 16);
+        QCOMPARE(w.state.MemberNumbers[0][1], 11);
+    }
+
     void aCommandChosenFromTheKeyboardRunsItsOwnCheck() {
         MainWindowHarness w;
         w.addMember({"1", "2", "3", "4", "5", "6"});
