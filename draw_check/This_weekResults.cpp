@@ -27,16 +27,10 @@ QString numbersText(const NumberRow& numbers) {
 } // namespace
 
 void TForm4::buildResultsMenu() {
-    copyAction_ = new QAction(QStringLiteral("Copy"), ListBox1);
-    copyAction_->setObjectName(QStringLiteral("CopyResults1"));
-    copyAction_->setShortcut(QKeySequence::Copy);
-    copyAction_->setShortcutContext(Qt::WidgetShortcut);
-    saveAction_ = new QAction(QStringLiteral("Save As…"), ListBox1);
-    saveAction_->setObjectName(QStringLiteral("SaveResults1"));
-    printAction_ = new QAction(QStringLiteral("Print Results…"), ListBox1);
-    printAction_->setObjectName(QStringLiteral("PrintResults1"));
-    ListBox1->addActions({copyAction_, saveAction_, printAction_});
-    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const ResultsActions out = AddCopyAndSaveActions(ListBox1);
+    copyAction_ = out.copy;
+    saveAction_ = out.save;
+    printAction_ = AddResultsAction(ListBox1, "PrintResults1", QStringLiteral("Print Results…"));
     connect(copyAction_, &QAction::triggered, this, &TForm4::CopyResults);
     connect(saveAction_, &QAction::triggered, this, &TForm4::SaveResults);
     connect(printAction_, &QAction::triggered, this, &TForm4::PrintResults);

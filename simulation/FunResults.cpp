@@ -16,16 +16,11 @@
 namespace poolwise {
 
 void TForm2::buildResultsMenu() {
-    chartAction_ = new QAction(QStringLiteral("Chart of This Run…"), ListBox1);
-    chartAction_->setObjectName(QStringLiteral("ChartOfThisRun1"));
-    copyAction_ = new QAction(QStringLiteral("Copy"), ListBox1);
-    copyAction_->setObjectName(QStringLiteral("CopyResults1"));
-    copyAction_->setShortcut(QKeySequence::Copy);
-    copyAction_->setShortcutContext(Qt::WidgetShortcut);
-    saveAction_ = new QAction(QStringLiteral("Save As…"), ListBox1);
-    saveAction_->setObjectName(QStringLiteral("SaveResults1"));
-    ListBox1->addActions({chartAction_, copyAction_, saveAction_});
-    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chartAction_ =
+        AddResultsAction(ListBox1, "ChartOfThisRun1", QStringLiteral("Chart of This Run…"));
+    const ResultsActions out = AddCopyAndSaveActions(ListBox1);
+    copyAction_ = out.copy;
+    saveAction_ = out.save;
     connect(chartAction_, &QAction::triggered, this, &TForm2::ChartOfThisRun);
     connect(copyAction_, &QAction::triggered, this, &TForm2::CopyResults);
     connect(saveAction_, &QAction::triggered, this, &TForm2::SaveResults);

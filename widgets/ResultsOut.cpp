@@ -2,6 +2,7 @@
 
 #include "widgets/QtText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -36,6 +37,23 @@ bool isCsv(const QString& path) {
 }
 
 } // namespace
+
+QAction* AddResultsAction(QWidget* list, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, list);
+    action->setObjectName(QLatin1String(name));
+    list->addAction(action);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
+ResultsActions AddCopyAndSaveActions(QWidget* list) {
+    ResultsActions actions;
+    actions.copy = AddResultsAction(list, "CopyResults1", QStringLiteral("Copy"));
+    actions.copy->setShortcut(QKeySequence::Copy);
+    actions.copy->setShortcutContext(Qt::WidgetShortcut);
+    actions.save = AddResultsAction(list, "SaveResults1", QStringLiteral("Save As…"));
+    return actions;
+}
 
 void CopyResultsText(const std::string& text) {
     QApplication::clipboard()->setText(fromUtf8(text));

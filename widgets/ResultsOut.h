@@ -5,9 +5,21 @@
 #include <QString>
 #include <string>
 
+class QAction;
 class QWidget;
 
 namespace poolwise {
+
+// A command of a results list's context menu: `caption`, named `name`,
+// added after the list's other commands.
+QAction* AddResultsAction(QWidget* list, const char* name, const QString& caption);
+
+// The list's Copy and Save As… commands; Copy also answers Ctrl+C in the list.
+struct ResultsActions {
+    QAction* copy = nullptr;
+    QAction* save = nullptr;
+};
+ResultsActions AddCopyAndSaveActions(QWidget* list);
 
 // Puts `text` (UTF-8) on the clipboard as plain text.
 void CopyResultsText(const std::string& text);
