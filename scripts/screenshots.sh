@@ -14,7 +14,10 @@ if [[ "${1:-}" != "--inside" ]]; then
     exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" --inside
 fi
 
-work=$(mktemp -d)
+# A fixed folder, since the main window's caption shows the file's path.
+work="${TMPDIR:-/tmp}/Poolwise"
+rm -rf "$work"
+mkdir -p "$work"
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -96,7 +99,7 @@ shoot() { # title file
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
     sleep 1
     import -frame -window "$id" "$2"
-    echo "  $2"
+    echo "  $2: $(xwininfo -id "$id" | awk '/Absolute upper-left [XY]/ {printf "%s ", $4} /Width|Height/ {printf "%s ", $2}')"
 }
 
 run_desktop() { # config suffix
