@@ -15,7 +15,7 @@ packages=(
     adwaita-qt6
 )
 if [[ "${1:-}" == "--with-display" ]]; then
-    packages+=(xvfb xauth x11-apps imagemagick openbox xdotool qt6ct)
+    packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool qt6ct python3)
 fi
 
 missing=()
