@@ -370,7 +370,9 @@ TEST(SimulationRunSources, BlockAndPlainRunsAgreeLineByLineAndLeaveTheSameState)
             for (std::int32_t& value : row) {
                 value = number(pick); // repeats within a line included
             }
-            main.MemberNames[static_cast<std::size_t>(j)] = "M" + std::to_string(j);
+            std::string name = std::to_string(j);
+            name.insert(name.begin(), 'M'); // "M" + to_string() trips GCC 12's -Wrestrict at -O3
+            main.MemberNames[static_cast<std::size_t>(j)] = name;
         }
         for (std::uint32_t seed : seeds) {
             SCOPED_TRACE(::testing::Message()
