@@ -49,10 +49,9 @@ const AboutText Texts[] = {
 
 // The label's own face at its size times the scale. A wider stand-in font
 // gets a smaller size rather than a cut text.
-void fitText(QLabel* label, int pixelSize, double scale) {
+void fitText(QLabel* label, int pixelSize, double scale, const QString& family) {
     const QWidget* group = label->parentWidget();
     QFont font = group->font();
-    const QString family = AboutFontFamily();
     if (!family.isEmpty()) {
         font.setFamily(family);
     }
@@ -132,16 +131,34 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 }
 
 void TForm3::fit() {
-    const double scale = FitWindow(this, {ClientWidth, ClientHeight});
+    scale_ = FitWindow(this, {ClientWidth, ClientHeight});
+    // The logo and the texts in their own face wait until the box first
+    // shows: finding and loading that face is most of the box's cost.
+    if (faceShown_) {
+        fitFace();
+    }
+}
+
+void TForm3::fitFace() {
     const QPixmap logo(QStringLiteral(":/about/logo.png"));
     // Drawn as it is at the design font, and as large as the box around it.
-    Image1->setPixmap(scale > 1 ? logo.scaled(Scaled(logo.size(), scale), Qt::KeepAspectRatio,
-                                              Qt::SmoothTransformation)
-                                : logo);
+    Image1->setPixmap(scale_ > 1 ? logo.scaled(Scaled(logo.size(), scale_), Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation)
+                                 : logo);
     QLabel* const labels[] = {Label1, Label5, Label3, Label4, Label2};
+    // Asking the font database costs a font configuration lookup: once a fit.
+    const QString family = AboutFontFamily();
     for (std::size_t i = 0; i < std::size(Texts); ++i) {
-        fitText(labels[i], Texts[i].pixelSize, scale);
+        fitText(labels[i], Texts[i].pixelSize, scale_, family);
     }
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    if (!faceShown_) {
+        faceShown_ = true;
+        fitFace();
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm3::Button1Click() {

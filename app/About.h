@@ -29,10 +29,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Places, fonts and logo for the desktop's font.
     void fit();
+    void fitFace();
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -42,6 +44,8 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Button1 = nullptr;
+    double scale_ = 1;
+    bool faceShown_ = false;
 };
 
 } // namespace poolwise

@@ -3,6 +3,7 @@
 #include "syndicate/SharedState.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 namespace poolwise {
@@ -11,6 +12,11 @@ NumberBox::NumberBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Every item is one line of digits: the list need not measure all 49
+    // again whenever the font or the style changes.
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
     QStringList items;
     for (int number = 1; number <= HighestNumber; ++number) {
         items << QString::number(number);

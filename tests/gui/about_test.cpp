@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -44,6 +45,7 @@ private slots:
     void initTestCase() { testing::setDesignDesktopFont(); }
     void isLaidOutAsDrawn();
     void textsAreNotCut();
+    void showsInTheDesktopFontChosenWhileHidden();
     void isBlackWithABlueGroupAndTheLogo();
     void escapeDoesNotCloseIt();
     void opensCentredAndClosesWithOk_data();
@@ -124,6 +126,31 @@ void AboutTest::textsAreNotCut() {
     };
     // The name is set much larger than the rest, even in a stand-in font.
     QVERIFY(pixels("Label1") >= 2 * pixels("Label5"));
+}
+
+// The box fits its logo and texts when it first shows: a desktop font
+// chosen while it waited hidden gives it the same face as a box made at
+// that font.
+void AboutTest::showsInTheDesktopFontChosenWhileHidden() {
+    TForm3 waiting;
+    testing::setDesktopFont(12);
+    const auto designFontAgain = qScopeGuard([] { testing::setDesignDesktopFont(); });
+    QTest::qWait(50); // the box fits itself again once the change is complete
+    TForm3 madeLater;
+    for (TForm3* box : {&waiting, &madeLater}) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    QCOMPARE(waiting.size(), madeLater.size());
+    const QPixmap logo = waiting.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+    QVERIFY(logo.width() > 150); // drawn larger than at the design font
+    QCOMPARE(logo.size(), madeLater.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size());
+    for (const char* name : {"Label1", "Label5", "Label3", "Label4", "Label2"}) {
+        const auto* shown = waiting.findChild<QLabel*>(QLatin1String(name));
+        const auto* made = madeLater.findChild<QLabel*>(QLatin1String(name));
+        QCOMPARE(shown->font(), made->font());
+        QCOMPARE(shown->geometry(), made->geometry());
+    }
 }
 
 void AboutTest::isBlackWithABlueGroupAndTheLogo() {
