@@ -66,6 +66,7 @@ TForm1::TForm1(MainState& state) : state_(state), logic_(state, *this, store_) {
     setWindowTitle(QString::fromUtf8(UntitledCaption));
     // The frame first: changing it later would polish every control again.
     SetTitleOnlyFrame(this);
+    SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     buildMenu();
     setTabOrder();

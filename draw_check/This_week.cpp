@@ -37,6 +37,7 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     // The frame first: changing it later would polish every control again.
     SetTitleOnlyFrame(this);
+    SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
     bindEvents();

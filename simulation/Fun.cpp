@@ -64,6 +64,7 @@ TForm2::TForm2(LotteryState& lottery, MainState& main, QWidget* parent, const Se
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Imaginary Lotto"));
     SetTitleOnlyFrame(this);
+    SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
     bindEvents();

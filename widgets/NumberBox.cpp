@@ -2,29 +2,52 @@
 
 #include "syndicate/SharedState.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
 
 namespace poolwise {
+namespace {
+
+// A combo box makes a completer over its items for a text box that has none,
+// and a number box wants none: handing the box a text box that already has
+// this placeholder saves making and discarding a completer for every box.
+QCompleter* placeholderCompleter() {
+    static QCompleter* const completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+} // namespace
 
 NumberBox::NumberBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(placeholderCompleter());
+    setLineEdit(edit);
     setCompleter(nullptr);
-    // Every item is one line of digits: the list need not measure all 49
-    // again whenever the font or the style changes.
-    if (auto* list = qobject_cast<QListView*>(view())) {
-        list->setUniformItemSizes(true);
-    }
+    setInsertPolicy(QComboBox::NoInsert);
     QStringList items;
     for (int number = 1; number <= HighestNumber; ++number) {
         items << QString::number(number);
     }
     addItems(items);
     setMaxVisibleItems(12);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { chosen_ = -1; });
+    connect(edit, &QLineEdit::textEdited, this, [this] { chosen_ = -1; });
     connect(this, &QComboBox::activated, this, [this](int index) { chosen_ = index; });
+}
+
+void NumberBox::showPopup() {
+    // The list is made when first asked for; every item is one line of
+    // digits, so it need not measure all 49 again whenever the font or the
+    // style changes.
+    if (!listReady_) {
+        if (auto* list = qobject_cast<QListView*>(view())) {
+            list->setUniformItemSizes(true);
+        }
+        listReady_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 void NumberBox::setChosenItem(int item) {

@@ -18,8 +18,11 @@ public:
     // Chooses an item from the program and shows its text; raises no signal.
     void setChosenItem(int item);
 
+    void showPopup() override;
+
 private:
     int chosen_ = -1;
+    bool listReady_ = false;
 };
 
 } // namespace poolwise

@@ -36,7 +36,9 @@ void setFonts(QWidget* widget, const QFont& font) {
         if (!control || (control->isWindow() && control->windowType() != Qt::Popup)) {
             continue;
         }
-        if (!control->property(OwnFontProperty).toBool()) {
+        // A control made in the window's font has it already; setting it
+        // again would cost it its measures, a drop-down list its whole list.
+        if (control->font() != font && !control->property(OwnFontProperty).toBool()) {
             control->setFont(font);
         }
         setFonts(control, font);
@@ -232,6 +234,10 @@ void FitControls(QWidget* window, double scale) {
             chooseStyle(control);
         }
     }
+}
+
+void SetDialogFontFirst(QWidget* window, QSize designClient) {
+    window->setFont(DialogFont(window, WindowScale(window, designClient)));
 }
 
 double FitWindow(QWidget* window, QSize designClient, QWidget* client) {

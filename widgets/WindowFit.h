@@ -35,6 +35,11 @@ void KeepOwnFont(QWidget* widget);
 // and edit boxes drawn by a style that fits them in their place.
 void FitControls(QWidget* window, double scale);
 
+// Gives a window whose client area is `designClient` at the design font the
+// dialog font of its scale before its controls are made: they are made in
+// it, and its first fit need change no control's font.
+void SetDialogFontFirst(QWidget* window, QSize designClient);
+
 // Fits a window whose client area is `designClient` at the design font (the
 // client is the window itself unless given): its controls as above and the
 // client's fixed size. Returns the window's scale, for the window's own steps.

@@ -291,12 +291,29 @@ void checkOnScreen(QWidget* window, std::optional<QPoint> centre, Faults& faults
     }
 }
 
+// A drop-down list, made when first opened, in its box's font.
+void checkDropDownList(QComboBox* box, Faults& faults) {
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible() || list->font() != box->font()) {
+        faults.add(describe(box) + QStringLiteral("'s list is not in the box's font: ") +
+                   list->font().toString());
+    } else if (list->visualRect(list->model()->index(0, 0)).height() <
+               list->fontMetrics().height()) {
+        faults.add(describe(box) + QStringLiteral("'s list cuts its rows"));
+    }
+    box->hidePopup();
+}
+
 void checkWindow(QWidget* window, QWidget* client, std::optional<QPoint> centre, Faults& faults) {
     const QList<QWidget*> controls = controlsOf(client);
     const bool ownFonts = window->objectName() == QLatin1String("Form3");
     for (QWidget* control : controls) {
         checkTexts(control, faults, ownFonts);
         checkReadable(control, faults);
+        if (auto* box = qobject_cast<QComboBox*>(control); box && box->isVisible()) {
+            checkDropDownList(box, faults);
+        }
     }
     for (QMenu* menu : window->findChildren<QMenu*>()) {
         if (menu->font() != window->font()) {
