@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class QAction;
 class QComboBox;
@@ -20,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPrinter;
 class QPushButton;
 class QTabBar;
 
@@ -71,9 +69,6 @@ public:
     void Contents1Click();
     void About1Click();
     void PrintSyndicate1Click();
-
-    // The printer File > Print Syndicate prints on; the print dialog sets it up.
-    QPrinter& printer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -171,7 +166,6 @@ private:
     QAction* RunRandomLottery1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace poolwise

@@ -5,16 +5,8 @@
 #include "widgets/QtText.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 
 namespace poolwise {
-
-QPrinter& TForm1::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
-    return *printer_;
-}
 
 void TForm1::printSyndicate(const SyndicateSheet& members) {
     // The caption names the open file after "Poolwise - ", or says "Untitled".
@@ -43,7 +35,7 @@ void TForm1::printSyndicate(const SyndicateSheet& members) {
     sheet.footing << (members.names.size() == 1
                           ? QStringLiteral("1 member")
                           : QStringLiteral("%1 members").arg(members.names.size()));
-    PrintSheet(this, printer(), sheet);
+    PrintSheet(this, sheet);
 }
 
 } // namespace poolwise

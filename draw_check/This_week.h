@@ -8,11 +8,9 @@
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
 class QAction;
 class QGroupBox;
-class QPrinter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -41,9 +39,6 @@ public:
     void CopyResults();
     void SaveResults();
     void PrintResults();
-
-    // The printer the window prints on; the print dialog sets it up.
-    QPrinter& printer();
 
 private:
     void buildControls();
@@ -85,7 +80,6 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* printAction_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace poolwise

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 
 namespace poolwise {
 namespace {
@@ -42,13 +41,6 @@ void TForm4::updateResultsMenu() {
     for (QAction* action : {copyAction_, saveAction_, printAction_}) {
         action->setEnabled(shown);
     }
-}
-
-QPrinter& TForm4::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
-    return *printer_;
 }
 
 std::string TForm4::resultsText() const {
@@ -105,7 +97,7 @@ void TForm4::PrintResults() {
                                       won ? QStringLiteral("£%1").arg(member.prize) : QString()};
         }
         sheet.footing << Label2->text();
-        PrintSheet(this, printer(), sheet);
+        PrintSheet(this, sheet);
     });
 }
 

@@ -21,11 +21,11 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" -j2 --target simulation_bench poolwise_startup startup_minimal >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-startup=$(python3 "$here/scripts/startup_bench.py" "$build/bench/poolwise_startup" \
-                  "$build/bench/startup_minimal" "$rounds")
+startup=$(python3 "$here/scripts/startup_bench.py" "$build/bin/poolwise_startup" \
+                  "$build/bin/startup_minimal" "$rounds")
 
 out="$build/simulation_bench.json"
-"$build/bench/simulation_bench" \
+"$build/bin/simulation_bench" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
     --benchmark_out="$out" --benchmark_out_format=json >/dev/null 2>&1

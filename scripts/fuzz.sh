@@ -22,6 +22,6 @@ mkdir -p "$work"
 for target in $targets; do
     echo "== $target: $seconds s"
     # 50 members with 254-byte names need about 14 KB.
-    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 \
+    "$build/bin/$target" -max_total_time="$seconds" -max_len=16384 \
         -print_final_stats=1 "$work" "$root/fuzz/corpus"
 done

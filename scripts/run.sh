@@ -11,4 +11,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target poolwise
 
 export XDG_CONFIG_DIRS="$build/xdg${XDG_CONFIG_DIRS:+:$XDG_CONFIG_DIRS}"
-exec "$build/poolwise" "$@"
+exec "$build/bin/poolwise" "$@"

@@ -105,7 +105,7 @@ shoot() { # title file
 run_desktop() { # config suffix
     local config=$1 suffix=$2 pid main="Poolwise - $work/Syndicate.pwdf"
     XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$build/xdg" QT_QPA_PLATFORMTHEME=qt6ct \
-        "$build/poolwise" "$work/Syndicate.pwdf" &
+        "$build/bin/poolwise" "$work/Syndicate.pwdf" &
     pid=$!
     shoot "$main" "$out/main-window$suffix.png"
 

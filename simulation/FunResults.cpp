@@ -51,8 +51,7 @@ void TForm2::ChartOfThisRun() {
         if (!run || run->lines() <= 0) {
             return;
         }
-        RunChartWindow chart(*run, this);
-        chart.exec();
+        ShowRunChart(*run, this);
     });
 }
 

@@ -1,117 +1,26 @@
 #include "simulation/RunChart.h"
 
 #include "simulation/Odds.h"
-#include "widgets/ControlFactory.h"
+#include "simulation/RunChartWindow.h"
+#include "widgets/Module.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
+#include <QMessageBox>
 
 namespace poolwise {
-namespace {
 
-QLineSeries* makeSeries(const char* name, const QString& caption, QChart* chart) {
-    auto* series = new QLineSeries(chart);
-    series->setObjectName(QLatin1String(name));
-    series->setName(caption);
-    return series;
-}
-
-} // namespace
-
-QString RunChartWindow::titleFor(const RunRecord& run) {
-    return QStringLiteral("A run of %1 %2 for %3 %4")
-        .arg(run.weeks)
-        .arg(run.weeks == 1 ? QStringLiteral("week") : QStringLiteral("weeks"))
-        .arg(run.members)
-        .arg(run.members == 1 ? QStringLiteral("member") : QStringLiteral("members"));
-}
-
-RunChartWindow::RunChartWindow(const RunRecord& run, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("RunChart"));
-    setWindowTitle(QStringLiteral("Chart of This Run"));
-
-    auto* chart = new QChart;
-    chart->setObjectName(QStringLiteral("RunChartChart"));
-    chart->setTitle(titleFor(run));
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-    chart->setTitleFont(titleFont);
-
-    QLineSeries* winnings = makeSeries("WinningsSeries", QStringLiteral("Winnings"), chart);
-    QLineSeries* expenditure =
-        makeSeries("ExpenditureSeries", QStringLiteral("Expenditure"), chart);
-    QLineSeries* expected =
-        makeSeries("ExpectedSeries", QStringLiteral("Expected winnings"), chart);
-
-    // One point a week, at the end of that week.
-    const double perWeek =
-        ExpectedWinningsPerLine(run.payout) * static_cast<double>(std::max(run.members, 0));
-    const auto weeks = static_cast<qsizetype>(run.weekWinnings.size());
-    QList<QPointF> won, spent, should;
-    won.reserve(weeks);
-    spent.reserve(weeks);
-    should.reserve(weeks);
-    std::uint64_t cumulative = 0;
-    for (qsizetype w = 0; w < weeks; ++w) {
-        cumulative += run.weekWinnings[static_cast<std::size_t>(w)];
-        const auto week = static_cast<qreal>(w + 1);
-        won.append({week, static_cast<qreal>(cumulative)});
-        spent.append({week, week * std::max(run.members, 0)});
-        should.append({week, week * perWeek});
+void ShowRunChart(const RunRecord& run, QWidget* parent) {
+    QString failure;
+    auto* show = ModuleFunction<decltype(poolwise_show_run_chart)>(
+        RunChartModule, "poolwise_show_run_chart", &failure);
+    if (show) {
+        show(run, ExpectedWinningsPerLine(run.payout), parent);
+        return;
     }
-    winnings->replace(won);
-    expenditure->replace(spent);
-    expected->replace(should);
-    QPen dashed = expected->pen();
-    dashed.setStyle(Qt::DashLine);
-    expected->setPen(dashed);
-
-    chart->addSeries(winnings);
-    chart->addSeries(expenditure);
-    chart->addSeries(expected);
-
-    auto* weeksAxis = new QValueAxis(chart);
-    weeksAxis->setObjectName(QStringLiteral("WeeksAxis"));
-    weeksAxis->setTitleText(QStringLiteral("Weeks"));
-    weeksAxis->setLabelFormat(QStringLiteral("%d"));
-    weeksAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks)));
-    auto* poundsAxis = new QValueAxis(chart);
-    poundsAxis->setObjectName(QStringLiteral("PoundsAxis"));
-    poundsAxis->setTitleText(QStringLiteral("Pounds (£)"));
-    poundsAxis->setLabelFormat(QStringLiteral("%.0f"));
-    qreal top = 1;
-    for (const QList<QPointF>* points : {&won, &spent, &should}) {
-        if (!points->isEmpty()) {
-            top = std::max(top, points->constLast().y());
-        }
-    }
-    poundsAxis->setRange(0, top * 1.05);
-    poundsAxis->applyNiceNumbers();
-    chart->addAxis(weeksAxis, Qt::AlignBottom);
-    chart->addAxis(poundsAxis, Qt::AlignLeft);
-    for (QLineSeries* series : {winnings, expenditure, expected}) {
-        series->attachAxis(weeksAxis);
-        series->attachAxis(poundsAxis);
-    }
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
-    view_ = new QChartView(chart, this);
-    view_->setObjectName(QStringLiteral("RunChartView"));
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(560, 380);
-
-    QPushButton* close = MakeButton(this, "CloseButton", QStringLiteral("Close"), {0, 0, 75, 25});
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Chart of This Run"),
+                    QStringLiteral("The chart could not be shown."), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(failure);
+    box.exec();
 }
 
 } // namespace poolwise

@@ -1,26 +1,16 @@
 #pragma once
 // The run on show as a chart: cumulative winnings and cumulative expenditure
-// week by week, with the line of what the prizes should have won.
+// week by week, with the line of what the prizes should have won. The chart
+// is a module, loaded when first asked for.
 
 #include "simulation/RunRecord.h"
 
-#include <QDialog>
-
-class QChart;
-class QChartView;
+class QWidget;
 
 namespace poolwise {
 
-class RunChartWindow : public QDialog {
-    Q_OBJECT
-public:
-    explicit RunChartWindow(const RunRecord& run, QWidget* parent = nullptr);
-
-    // "A run of 52 weeks for 30 members"
-    static QString titleFor(const RunRecord& run);
-
-private:
-    QChartView* view_ = nullptr;
-};
+// The chart in a modal window over `parent` (objectName "RunChart"); a
+// message box over `parent` when charts are not installed.
+void ShowRunChart(const RunRecord& run, QWidget* parent);
 
 } // namespace poolwise

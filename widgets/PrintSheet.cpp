@@ -1,151 +1,31 @@
 #include "widgets/PrintSheet.h"
 
-#include <QApplication>
+#include "widgets/Module.h"
+#include "widgets/SheetPrinter.h"
+
 #include <QDate>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <algorithm>
-#include <vector>
 
 namespace poolwise {
-namespace {
 
-constexpr qreal BodyPoints = 10;
-constexpr qreal SmallestPoints = 5;
-constexpr qreal TitleScale = 1.6;
-constexpr qreal RowScale = 1.5;    // a table row's height in lines of type
-constexpr qreal CellPadding = 0.6; // either side of a cell, in widths of "M"
-
-struct Layout {
-    QFont body;
-    QFont title;
-    std::vector<qreal> widths; // each column's width
-    qreal rowHeight = 0;
-    qreal height = 0; // the whole sheet
-    qreal width = 0;  // the table
-};
-
-Layout measure(const PrintedSheet& sheet, qreal points, QPaintDevice* device) {
-    Layout layout;
-    layout.body = QApplication::font();
-    layout.body.setPointSizeF(points);
-    layout.title = layout.body;
-    layout.title.setPointSizeF(points * TitleScale);
-    layout.title.setBold(true);
-    const QFontMetricsF body(layout.body, device);
-    const QFontMetricsF title(layout.title, device);
-    QFont bold = layout.body;
-    bold.setBold(true);
-    const QFontMetricsF header(bold, device);
-
-    const qreal padding = body.horizontalAdvance(QLatin1Char('M')) * CellPadding;
-    layout.widths.assign(static_cast<std::size_t>(sheet.columns.size()), 0);
-    for (qsizetype c = 0; c < sheet.columns.size(); ++c) {
-        qreal widest = header.horizontalAdvance(sheet.columns.at(c));
-        for (const QStringList& row : sheet.rows) {
-            widest = std::max(widest, body.horizontalAdvance(row.value(c)));
-        }
-        layout.widths[static_cast<std::size_t>(c)] = widest + 2 * padding;
-    }
-    for (qreal w : layout.widths) {
-        layout.width += w;
-    }
-    layout.rowHeight = body.lineSpacing() * RowScale;
-    const qreal line = body.lineSpacing();
-    layout.height = title.lineSpacing() + line * static_cast<qreal>(sheet.heading.size() + 1) +
-                    layout.rowHeight * static_cast<qreal>(sheet.rows.size() + 1) +
-                    line * static_cast<qreal>(sheet.footing.size() + 1);
-    return layout;
+QPrinter* PrinterOf(QWidget* owner) {
+    auto* printerOf = ModuleFunction<decltype(poolwise_printer_of)>(SheetPrinterModule,
+                                                                    "poolwise_printer_of", nullptr);
+    return printerOf ? printerOf(owner) : nullptr;
 }
 
-} // namespace
-
-bool PaintSheet(QPrinter& printer, const PrintedSheet& sheet) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const QRectF page =
-        printer.pageLayout()
-            .paintRectPixels(printer.resolution())
-            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-
-    // The largest type up to the body size at which everything fits the page.
-    qreal points = BodyPoints;
-    Layout layout = measure(sheet, points, &printer);
-    while (points > SmallestPoints &&
-           (layout.height > page.height() || layout.width > page.width())) {
-        points = std::max(SmallestPoints, points * 0.92);
-        layout = measure(sheet, points, &printer);
-    }
-
-    const QFontMetricsF body(layout.body, &printer);
-    qreal y = 0;
-    painter.setPen(Qt::black);
-    painter.setFont(layout.title);
-    const QFontMetricsF title(layout.title, &printer);
-    painter.drawText(QPointF(0, y + title.ascent()), sheet.title);
-    y += title.lineSpacing();
-    painter.setFont(layout.body);
-    for (const QString& line : sheet.heading) {
-        painter.drawText(QPointF(0, y + body.ascent()), line);
-        y += body.lineSpacing();
-    }
-    y += body.lineSpacing();
-
-    const qreal padding = body.horizontalAdvance(QLatin1Char('M')) * CellPadding;
-    const auto drawRow = [&](const QStringList& cells, bool header) {
-        QFont font = layout.body;
-        font.setBold(header);
-        painter.setFont(font);
-        qreal x = 0;
-        for (qsizetype c = 0; c < sheet.columns.size(); ++c) {
-            const qreal w = layout.widths[static_cast<std::size_t>(c)];
-            const QRectF cell(x + padding, y, w - 2 * padding, layout.rowHeight);
-            painter.drawText(cell, Qt::AlignVCenter | Qt::AlignLeft, cells.value(c));
-            x += w;
-        }
-        y += layout.rowHeight;
-        painter.setPen(QPen(header ? Qt::black : Qt::gray, 0));
-        painter.drawLine(QPointF(0, y), QPointF(layout.width, y));
-        painter.setPen(Qt::black);
-    };
-    drawRow(sheet.columns, true);
-    for (const QStringList& row : sheet.rows) {
-        drawRow(row, false);
-    }
-
-    painter.setFont(layout.body);
-    y += body.lineSpacing();
-    for (const QString& line : sheet.footing) {
-        painter.drawText(QPointF(0, y + body.ascent()), line);
-        y += body.lineSpacing();
-    }
-    return painter.end();
-}
-
-void PrintSheet(QWidget* owner, QPrinter& printer, const PrintedSheet& sheet) {
-    QPrintDialog dialog(&printer, owner);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(sheet.title);
-    // One page: no page range to choose.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (PaintSheet(printer, sheet)) {
+void PrintSheet(QWidget* owner, const PrintedSheet& sheet) {
+    QString failure;
+    auto* print = ModuleFunction<decltype(poolwise_print_sheet)>(SheetPrinterModule,
+                                                                 "poolwise_print_sheet", &failure);
+    if (print && print(owner, sheet, &failure)) {
         return;
     }
     QMessageBox box(QMessageBox::Warning, sheet.title,
                     QStringLiteral("The sheet could not be printed."), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    if (!printer.outputFileName().isEmpty()) {
-        box.setInformativeText(printer.outputFileName());
-    }
+    box.setInformativeText(failure);
     box.exec();
 }
 

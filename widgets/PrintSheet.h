@@ -1,6 +1,7 @@
 #pragma once
 // A printed sheet: a title, a few lines under it, a table and a few lines
-// under the table, laid out on one page.
+// under the table, laid out on one page. The printing itself is a module,
+// loaded on first use.
 
 #include <QList>
 #include <QString>
@@ -19,13 +20,14 @@ struct PrintedSheet {
     QStringList footing; // lines under the table
 };
 
-// Paints the sheet on one page of `printer`, the type made smaller when the
-// table would not fit. False when the printer cannot be painted on.
-bool PaintSheet(QPrinter& printer, const PrintedSheet& sheet);
+// The printer `owner` prints on; it keeps what the print dialog set from one
+// print to the next. Null when printing is not installed.
+QPrinter* PrinterOf(QWidget* owner);
 
-// The desktop's print dialog (which also writes PDF files), then the sheet.
-// A printer that fails is reported in a message box owned by `owner`.
-void PrintSheet(QWidget* owner, QPrinter& printer, const PrintedSheet& sheet);
+// The desktop's print dialog (which also writes PDF files), then the sheet,
+// on the owner's printer. A printer that fails, or printing that is not
+// installed, is reported in a message box owned by `owner`.
+void PrintSheet(QWidget* owner, const PrintedSheet& sheet);
 
 // Today's date as the sheets print it, in the user's language.
 QString PrintedDate();

@@ -7,6 +7,7 @@
 #include "draw_check/This_week.h"
 #include "widgets/Look.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PrintSheet.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -154,8 +155,10 @@ private slots:
         check();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("week.pdf"));
-        form_->printer().setOutputFormat(QPrinter::PdfFormat);
-        form_->printer().setOutputFileName(path);
+        QPrinter* printer = PrinterOf(form_.get());
+        QVERIFY(printer);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
         onNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
         action("PrintResults1")->trigger();
         QVERIFY(QFile::exists(path));

@@ -7,6 +7,7 @@
 #include "NextModal.h"
 #include "PdfText.h"
 #include "widgets/Look.h"
+#include "widgets/PrintSheet.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,8 +32,10 @@ class PrintSyndicateTest : public QObject {
     }
 
     static void printTo(MainWindowHarness& w, const QString& path) {
-        w.form->printer().setOutputFormat(QPrinter::PdfFormat);
-        w.form->printer().setOutputFileName(path);
+        QPrinter* printer = PrinterOf(w.form.get());
+        QVERIFY(printer);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
     }
 
 private slots:

@@ -200,7 +200,8 @@ private slots:
         const auto [winnings, expenditure] = totals();
         QCOMPARE(expenditure, qint64{1560});
         bool looked = false;
-        onNextModal<RunChartWindow>([&](RunChartWindow* window) {
+        onNextModal<QDialog>([&](QDialog* window) {
+            QCOMPARE(window->objectName(), QStringLiteral("RunChart"));
             auto* view = window->findChild<QChartView*>(QStringLiteral("RunChartView"));
             QVERIFY(view);
             QChart* chart = view->chart();
