@@ -2,10 +2,12 @@
 
 #include "syndicate/SharedState.h"
 
+#include <QAbstractListModel>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace poolwise {
@@ -15,8 +17,35 @@ namespace {
 // and a number box wants none: handing the box a text box that already has
 // this placeholder saves making and discarding a completer for every box.
 QCompleter* placeholderCompleter() {
-    static QCompleter* const completer = new QCompleter(QCoreApplication::instance());
+    static QPointer<QCompleter> completer;
+    if (!completer) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
     return completer;
+}
+
+// The items "1" to "49", read-only: one list for every number box, made once.
+class NumberItems : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : HighestNumber;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
+            (role != Qt::DisplayRole && role != Qt::EditRole)) {
+            return {};
+        }
+        return QString::number(index.row() + 1);
+    }
+};
+
+QAbstractItemModel* numberItems() {
+    static QPointer<QAbstractItemModel> items;
+    if (!items) {
+        items = new NumberItems(QCoreApplication::instance());
+    }
+    return items;
 }
 
 } // namespace
@@ -27,11 +56,7 @@ NumberBox::NumberBox(QWidget* parent) : QComboBox(parent) {
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    QStringList items;
-    for (int number = 1; number <= HighestNumber; ++number) {
-        items << QString::number(number);
-    }
-    addItems(items);
+    setModel(numberItems());
     setMaxVisibleItems(12);
     connect(edit, &QLineEdit::textEdited, this, [this] { chosen_ = -1; });
     connect(this, &QComboBox::activated, this, [this](int index) { chosen_ = index; });
