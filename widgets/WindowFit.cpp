@@ -1,5 +1,6 @@
 #include "widgets/WindowFit.h"
 
+#include "widgets/CaptionFrameStyle.h"
 #include "widgets/Look.h"
 #include "widgets/WindowPlacement.h"
 
@@ -59,23 +60,11 @@ void growToCaption(QPushButton* button) {
     }
 }
 
-// The caption on the frame line: the line runs through the caption's middle.
+// The caption on the frame line, drawn without a style sheet: a sheet would
+// polish every control in the box again and give each its font again.
 void placeCaption(QGroupBox* group, double scale) {
-    if (group->title().isEmpty()) {
-        return;
-    }
-    const QString sheet =
-        QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: %1px;"
-            " margin-top: %2px; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: %3px; padding: 0px %4px; }")
-            .arg(Scaled(3, scale))
-            .arg((group->fontMetrics().height() + 1) / 2)
-            .arg(Scaled(8, scale))
-            .arg(Scaled(2, scale));
-    if (group->styleSheet() != sheet) {
-        group->setStyleSheet(sheet);
+    if (!group->title().isEmpty()) {
+        SetCaptionFrame(group, scale);
     }
 }
 
