@@ -60,14 +60,6 @@ void growToCaption(QPushButton* button) {
     }
 }
 
-// The caption on the frame line, drawn without a style sheet: a sheet would
-// polish every control in the box again and give each its font again.
-void placeCaption(QGroupBox* group, double scale) {
-    if (!group->title().isEmpty()) {
-        SetCaptionFrame(group, scale);
-    }
-}
-
 // Fusion draws edit boxes as small as the windows place them, in the
 // palette's colours; some styles need far more room (Adwaita's boxes are
 // 36 pixels high) and draw neither frame nor text in less.
@@ -215,8 +207,9 @@ void FitControls(QWidget* window, double scale) {
         placeAt(control, scale);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             growToCaption(button);
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            placeCaption(group, scale);
+        } else if (auto* group = qobject_cast<QGroupBox*>(control);
+                   group && !group->title().isEmpty()) {
+            SetCaptionFrame(group, scale);
         } else if (qobject_cast<QComboBox*>(control) ||
                    (qobject_cast<QLineEdit*>(control) &&
                     !qobject_cast<QComboBox*>(control->parentWidget()))) {
