@@ -91,8 +91,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setObjectName(QStringLiteral("Form3"));
     // Never shown (no caption bar), but read out by screen readers.
     setWindowTitle(QStringLiteral("About Poolwise"));
-    // A style sheet, so that the program's own group box look does not move
-    // the frame or paint over the blue. The box keeps its own colours on any
+    // A style sheet, so that the desktop's style draws neither a frame nor a
+    // ground of its own over the blue. The box keeps its own colours on any
     // desktop palette, light or dark: its authorship line is in the window
     // colour of the desktop it was drawn on, white.
     setStyleSheet(

@@ -1,5 +1,6 @@
 #include "widgets/WindowFit.h"
 
+#include "widgets/CaptionFrameStyle.h"
 #include "widgets/Look.h"
 #include "widgets/WindowPlacement.h"
 
@@ -56,26 +57,6 @@ void growToCaption(QPushButton* button) {
         2 * CaptionPadding;
     if (caption > contents.width()) {
         button->resize(button->width() + caption - contents.width(), button->height());
-    }
-}
-
-// The caption on the frame line: the line runs through the caption's middle.
-void placeCaption(QGroupBox* group, double scale) {
-    if (group->title().isEmpty()) {
-        return;
-    }
-    const QString sheet =
-        QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: %1px;"
-            " margin-top: %2px; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: %3px; padding: 0px %4px; }")
-            .arg(Scaled(3, scale))
-            .arg((group->fontMetrics().height() + 1) / 2)
-            .arg(Scaled(8, scale))
-            .arg(Scaled(2, scale));
-    if (group->styleSheet() != sheet) {
-        group->setStyleSheet(sheet);
     }
 }
 
@@ -226,8 +207,9 @@ void FitControls(QWidget* window, double scale) {
         placeAt(control, scale);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             growToCaption(button);
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            placeCaption(group, scale);
+        } else if (auto* group = qobject_cast<QGroupBox*>(control);
+                   group && !group->title().isEmpty()) {
+            SetCaptionFrame(group, scale);
         } else if (qobject_cast<QComboBox*>(control) ||
                    (qobject_cast<QLineEdit*>(control) &&
                     !qobject_cast<QComboBox*>(control->parentWidget()))) {

@@ -242,6 +242,53 @@ void checkReadable(QWidget* control, Faults& faults) {
     }
 }
 
+// The frame's top line runs through the middle of the caption and breaks
+// before it; the rest of the box is drawn as the application's style of the
+// moment draws it.
+void checkCaptionOnLine(QWidget* control, Faults& faults) {
+    auto* group = qobject_cast<QGroupBox*>(control);
+    if (!group || group->title().isEmpty()) {
+        return;
+    }
+    const QString name = describe(group);
+    const QRect caption = groupCaption(group);
+    const QImage image = group->grab().toImage();
+    // Right of the caption the line is the first row drawn on the ground.
+    const int x = (caption.right() + group->width()) / 2;
+    const QRgb ground = image.pixel(x, 0);
+    int line = -1;
+    for (int y = 0; y <= caption.bottom() && line < 0; ++y) {
+        if (image.pixel(x, y) != ground) {
+            line = y;
+        }
+    }
+    if (line < 0 || std::abs(2 * line - (caption.top() + caption.bottom())) > 2) {
+        faults.add(
+            name +
+            QStringLiteral("'s frame line (row %1) does not run through its caption").arg(line));
+    } else if (image.pixel(caption.left() / 2, line) == ground ||
+               image.pixel(caption.left() - 1, line) != ground) {
+        faults.add(name + QStringLiteral("'s frame line is not broken before its caption"));
+    }
+    const int own = group->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, group);
+    if (own != QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, group)) {
+        faults.add(name + QStringLiteral(" does not follow the application's style"));
+    }
+}
+
+// No widget of the window under a style sheet: a sheet puts every widget
+// below it under the style-sheet style, polished and given its font again.
+void checkNoStyleSheet(QWidget* window, Faults& faults) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->styleSheet().isEmpty() || widget->testAttribute(Qt::WA_StyleSheet)) {
+            faults.add(describe(widget) + QStringLiteral(" (") + widget->metaObject()->className() +
+                       QStringLiteral(") is under a style sheet"));
+        }
+    }
+}
+
 // No two controls overlap; a control lies either inside a container (group
 // box, tab strip, panel) or clear of it, and so does a container.
 void checkOverlaps(const QList<QWidget*>& controls, Faults& faults) {
@@ -311,6 +358,7 @@ void checkWindow(QWidget* window, QWidget* client, std::optional<QPoint> centre,
     for (QWidget* control : controls) {
         checkTexts(control, faults, ownFonts);
         checkReadable(control, faults);
+        checkCaptionOnLine(control, faults);
         if (auto* box = qobject_cast<QComboBox*>(control); box && box->isVisible()) {
             checkDropDownList(box, faults);
         }
@@ -323,6 +371,10 @@ void checkWindow(QWidget* window, QWidget* client, std::optional<QPoint> centre,
     checkOverlaps(controls, faults);
     checkInside(client, controls, faults);
     checkOnScreen(window, centre, faults);
+    // The About box keeps its own colours with a sheet of its own.
+    if (!ownFonts) {
+        checkNoStyleSheet(window, faults);
+    }
 }
 
 } // namespace
