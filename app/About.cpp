@@ -91,6 +91,19 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setObjectName(QStringLiteral("Form3"));
     // Never shown (no caption bar), but read out by screen readers.
     setWindowTitle(QStringLiteral("About Poolwise"));
+}
+
+bool TForm3::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        makeControls();
+    }
+    return QDialog::event(event);
+}
+
+void TForm3::makeControls() {
+    if (Button1) {
+        return;
+    }
     // A style sheet, so that the desktop's style draws neither a frame nor a
     // ground of its own over the blue. The box keeps its own colours on any
     // desktop palette, light or dark: its authorship line is in the window
@@ -125,7 +138,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("OK"),
                          QRect(inGroup(56, 109), QSize(75, 26)));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-
     fit();
     FollowDesktop(this, [this] { fit(); });
 }

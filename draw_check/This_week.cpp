@@ -7,6 +7,7 @@
 #include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,19 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     // The frame first: changing it later would polish every control again.
     SetTitleOnlyFrame(this);
+}
+
+bool TForm4::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        makeControls();
+    }
+    return QDialog::event(event);
+}
+
+void TForm4::makeControls() {
+    if (Button1) {
+        return;
+    }
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
@@ -104,6 +118,7 @@ void TForm4::bindEvents() {
 }
 
 template <typename Handler> void TForm4::handle(Handler&& handler) {
+    ensurePolished(); // the controls exist
     RunHandler(this, std::forward<Handler>(handler));
 }
 

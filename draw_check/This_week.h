@@ -40,7 +40,13 @@ public:
     void SaveResults();
     void PrintResults();
 
+protected:
+    // The controls are made when the window is first polished, before it
+    // first shows or is measured, rather than at start-up.
+    bool event(QEvent* event) override;
+
 private:
+    void makeControls();
     void buildControls();
     void setTabOrder();
     void bindEvents();

@@ -8,6 +8,7 @@
 #include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -64,11 +65,31 @@ TForm2::TForm2(LotteryState& lottery, MainState& main, QWidget* parent, const Se
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Imaginary Lotto"));
     SetTitleOnlyFrame(this);
+    // Seeds the generator now; what it shows waits for the controls.
+    logic_.FormCreate(clock ? clock() : SystemSeconds());
+}
+
+bool TForm2::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        makeControls();
+    }
+    return QDialog::event(event);
+}
+
+void TForm2::makeControls() {
+    if (Button1) {
+        return;
+    }
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
     bindEvents();
-    logic_.FormCreate(clock ? clock() : SystemSeconds());
+    for (std::size_t i = 0; i < SettingEdits; ++i) {
+        edits_[i]->setText(startTexts_[i]);
+    }
+    for (std::size_t i = 0; i < TotalLabels; ++i) {
+        totals_[i]->setToolTip(startTips_[i]);
+    }
     fit();
     FollowDesktop(this, [this] { fit(); });
 }
@@ -196,6 +217,7 @@ void TForm2::bindEvents() {
 }
 
 template <typename Handler> void TForm2::handle(Handler&& handler) {
+    ensurePolished(); // the controls exist
     RunHandler(this, std::forward<Handler>(handler));
 }
 
@@ -228,11 +250,17 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 std::string TForm2::editText(int edit) const {
-    return toUtf8(edits_[static_cast<std::size_t>(edit)]->text());
+    const auto i = static_cast<std::size_t>(edit);
+    return toUtf8(edits_[i] ? edits_[i]->text() : startTexts_[i]);
 }
 
 void TForm2::setEditText(int edit, const std::string& text) {
-    edits_[static_cast<std::size_t>(edit)]->setText(fromUtf8(text));
+    const auto i = static_cast<std::size_t>(edit);
+    if (edits_[i]) {
+        edits_[i]->setText(fromUtf8(text));
+    } else {
+        startTexts_[i] = fromUtf8(text);
+    }
 }
 
 void TForm2::showResultLines(const ResultLines& lines) {
@@ -262,7 +290,12 @@ void TForm2::setTotalLabel(int label, const std::string& text) {
 }
 
 void TForm2::setTotalTip(int label, const std::string& text) {
-    totals_[static_cast<std::size_t>(label)]->setToolTip(fromUtf8(text));
+    const auto i = static_cast<std::size_t>(label);
+    if (totals_[i]) {
+        totals_[i]->setToolTip(fromUtf8(text));
+    } else {
+        startTips_[i] = fromUtf8(text);
+    }
 }
 
 MessageAnswer TForm2::showMessage(const Message& message) {

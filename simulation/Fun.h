@@ -6,6 +6,7 @@
 #include "syndicate/SharedState.h"
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
 class QAction;
@@ -48,8 +49,12 @@ public:
 protected:
     // The window has no cancel button: Escape closes nothing.
     void keyPressEvent(QKeyEvent* event) override;
+    // The controls are made when the window is first polished, before it
+    // first shows or is measured, rather than at start-up.
+    bool event(QEvent* event) override;
 
 private:
+    void makeControls();
     void buildControls();
     // Places and font for the desktop's font; the labels beside their edits.
     void fit();
@@ -91,6 +96,9 @@ private:
     QStringListModel* results_ = nullptr;
     QFrame* Panel1 = nullptr;
     std::array<QLabel*, TotalLabels> totals_{}; // Label8..Label13
+    // What the window is given to show before its controls are made.
+    std::array<QString, SettingEdits> startTexts_;
+    std::array<QString, TotalLabels> startTips_;
     QAction* chartAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;

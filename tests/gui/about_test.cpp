@@ -55,6 +55,7 @@ private slots:
 
 void AboutTest::isLaidOutAsDrawn() {
     TForm3 box;
+    box.ensurePolished(); // its controls are made then
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(box.size(), QSize(405, 177));
     QCOMPARE(box.minimumSize(), box.maximumSize());

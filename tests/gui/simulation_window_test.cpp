@@ -136,6 +136,7 @@ private slots:
         LotteryState lottery;
         MainState main;
         TForm2 form(lottery, main);
+        form.ensurePolished(); // its controls are made then
         QCOMPARE(form.windowTitle(), QStringLiteral("Imaginary Lotto"));
         QCOMPARE(form.size(), QSize(387, 394));
         QCOMPARE(form.minimumSize(), form.maximumSize());

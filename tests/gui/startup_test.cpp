@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -73,6 +76,22 @@ void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
     QVERIFY(!windows.form3.isVisible());
     QVERIFY(!windows.form4.isVisible());
     QCOMPARE(windows.form1.windowTitle(), QStringLiteral("Poolwise - Untitled"));
+
+    // The other windows make their controls when first polished, before they
+    // first show, and show what start-up gave them.
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows.form2), static_cast<QWidget*>(&windows.form3),
+          static_cast<QWidget*>(&windows.form4)}) {
+        QVERIFY2(window->findChildren<QWidget*>().isEmpty(), qPrintable(window->objectName()));
+        window->ensurePolished();
+        QVERIFY2(window->findChild<QPushButton*>(QStringLiteral("Button1")),
+                 qPrintable(window->objectName()));
+    }
+    auto* weeks = windows.form2.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QVERIFY(weeks);
+    QCOMPARE(weeks->text(), QString::number(lottery.Record.Weeks));
+    QVERIFY(!windows.form2.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip().isEmpty());
+    QCOMPARE(windows.form2.logic().random().state(), std::uint64_t{1}); // not seeded again
 }
 
 } // namespace poolwise
