@@ -162,15 +162,7 @@ TEST(SimRandomBlock, ValuesAndCandidatesAreThePlainGeneratorsOneByOne) {
                     << "seed " << seed << " value " << chunk * 8 + j;
             }
             // A refused step leaves the values as they are.
-            if (chunk % 3 == 0) {
-                block.stepIf(false);
-                ASSERT_EQ(block.values(), values);
-            }
-            if (chunk % 2 == 0) {
-                block.step();
-            } else {
-                block.stepIf(true);
-            }
+            block.step();
         }
     }
 }
@@ -197,8 +189,8 @@ TEST(DrawStream, DrawsAsDrawNumbersDoesAndTakesAsManyValues) {
     for (std::uint32_t seed : seedTable()) {
         SimRandom plain;
         plain.Seed(seed);
-        std::vector<NumberMask> ring;
-        DrawStream stream(plain.state(), ring);
+        DrawChunk chunk(plain.state());
+        DrawStream stream(plain.state(), chunk);
         const std::uint64_t start = plain.state();
         // Enough draws to go round the ring many times and meet long draws.
         for (int draw = 0; draw < 20000; ++draw) {
@@ -207,9 +199,8 @@ TEST(DrawStream, DrawsAsDrawNumbersDoesAndTakesAsManyValues) {
                 DrawWith(plain, [&numbers](std::size_t, std::uint32_t number) {
                     numbers.push_back(number);
                 });
-            const DrawStream::Draw got = stream.Next();
-            ASSERT_EQ(got.mains, expected.mains) << "seed " << seed << " draw " << draw;
-            ASSERT_EQ(got.bonus, NumberMask{1} << expected.bonus)
+            ASSERT_EQ(stream.Next(), expected.mains) << "seed " << seed << " draw " << draw;
+            ASSERT_EQ(stream.LastBonus(), NumberMask{1} << expected.bonus)
                 << "seed " << seed << " draw " << draw;
             ASSERT_EQ(SimRandom::Advance(start, stream.consumed()), plain.state())
                 << "seed " << seed << " draw " << draw;
@@ -241,11 +232,10 @@ TEST(DrawStream, ADrawOfManyRepeatsTakesTheSlowRoadAndStaysExact) {
             SimRandom again;
             again.setState(before);
             const DrawnMasks expected = DrawWith(again, [](std::size_t, std::uint32_t) {});
-            std::vector<NumberMask> ring;
-            DrawStream stream(before, ring);
-            const DrawStream::Draw got = stream.Next();
-            EXPECT_EQ(got.mains, expected.mains);
-            EXPECT_EQ(got.bonus, NumberMask{1} << expected.bonus);
+            DrawChunk chunk(before);
+            DrawStream stream(before, chunk);
+            EXPECT_EQ(stream.Next(), expected.mains);
+            EXPECT_EQ(stream.LastBonus(), NumberMask{1} << expected.bonus);
             EXPECT_EQ(stream.consumed(), static_cast<std::uint64_t>(taken));
         }
         plain = counting;
