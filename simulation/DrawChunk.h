@@ -1,7 +1,7 @@
 #pragma once
 // A stretch of the generator's values as a run's draws see them: the
 // candidates (value % 49 as a number's bit) of Size positions and the draw
-// word of each (see DrawWords.h). The last words read a few candidates past
+// word of each (see DrawWords.h). The last words read eight candidates past
 // the stretch, so those are made too and open the next stretch. Everything
 // here is vector work without a branch; DrawStream walks the words.
 
@@ -22,22 +22,25 @@ namespace poolwise {
 class DrawChunk {
 public:
     static constexpr std::size_t Size = 1024; // positions a chunk has words for
-    // Candidates past the end that the last words read, in whole blocks.
-    static constexpr std::size_t Carry = 2 * SimRandomBlock::Lanes;
-    static_assert(Carry >= DrawWordReach - 1 && Size % (2 * SimRandomBlock::Lanes) == 0);
+    // Candidates past the end, which the last words read; they open the next
+    // chunk.
+    static constexpr std::size_t Carry = DrawWordReach - 1;
+    static_assert(Carry == SimRandomBlock::Lanes && Size % (2 * SimRandomBlock::Lanes) == 0);
     static_assert(Size + DrawWordReach < (std::size_t{1} << (64 - DrawWordNextShift)));
 
     // The first stretch: the values that follow `state`.
     explicit DrawChunk(std::uint64_t state)
-        : even_(state, Stride), odd_(SimRandom::Advance(state, Lanes), Stride),
-          candidates_(Size + Carry), words_(Size) {
-        fill(0);
+        : even_(SimRandom::Advance(state, Carry), Stride),
+          odd_(SimRandom::Advance(state, Carry + Lanes), Stride), candidates_(Size + Carry),
+          words_(Size) {
+        SimRandomBlock(state).candidateBits(candidates_.data());
+        fill();
     }
 
     // The next stretch, Size positions on.
     __attribute__((target(POOLWISE_WIDE_TARGET))) void next() {
         std::memcpy(candidates_.data(), candidates_.data() + Size, Carry * sizeof(NumberMask));
-        fill(Carry);
+        fill();
     }
 
     // Candidate i is the chunk's first value plus i; i < Size + Carry.
@@ -49,10 +52,10 @@ private:
     // Two blocks take turns, so that each one's multiply has time to finish.
     static constexpr std::size_t Stride = 2 * Lanes;
 
-    // New candidates from `from` on, then every word.
-    __attribute__((target(POOLWISE_WIDE_TARGET))) void fill(std::size_t from) {
+    // The candidates after the carried ones, then every word.
+    __attribute__((target(POOLWISE_WIDE_TARGET))) void fill() {
         SimRandomBlock even = even_, odd = odd_; // kept in registers through the loop
-        for (std::size_t i = from; i < Size + Carry; i += Stride) {
+        for (std::size_t i = Carry; i < Size + Carry; i += Stride) {
             even.candidateBits(candidates_.data() + i);
             odd.candidateBits(candidates_.data() + i + Lanes);
             even.step();
@@ -63,8 +66,8 @@ private:
         DrawWordsOf(candidates_.data(), words_.data(), Size);
     }
 
-    SimRandomBlock even_; // values 0 to 7 of every 16
-    SimRandomBlock odd_;  // values 8 to 15
+    SimRandomBlock even_; // the chunk's candidates 8 to 15, 24 to 31 ...
+    SimRandomBlock odd_;  // and 16 to 23, 32 to 39 ...
     std::vector<NumberMask> candidates_;
     std::vector<DrawWord> words_;
 };

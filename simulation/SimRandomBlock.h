@@ -47,10 +47,11 @@ public:
     // 1 << (value % 49), into out[0..Lanes). The remainder comes from a
     // multiply and shifts: with M = ceil(2^38 / 49) = 2^32 + 1314785909,
     // value * M >> 38 is value / 49 for every value below 2^38 / 101
-    // (M * 49 - 2^38 = 101), which holds every 31-bit value.
+    // (M * 49 - 2^38 = 101), which holds every 31-bit value; and value * M
+    // stays below 2^64.
     void candidateBits(std::uint64_t* out) const {
         const Vector value = (states_ << 1) >> 33;
-        const Vector quotient = ((value << 32) + value * 1314785909u) >> 38;
+        const Vector quotient = (value * QuotientMultiplier) >> 38;
         const Vector bits = (Vector{} + 1u) << (value - quotient * 49u);
         __builtin_memcpy(out, &bits, sizeof bits);
     }
@@ -61,6 +62,7 @@ private:
     // The compiler spreads one of these over as many vector registers as the
     // target has room for, or over plain registers.
     typedef std::uint64_t Vector __attribute__((vector_size(Lanes * sizeof(std::uint64_t))));
+    static constexpr std::uint64_t QuotientMultiplier = (std::uint64_t{1} << 32) + 1314785909u;
 
     Vector states_;
     Vector multiplier_;
