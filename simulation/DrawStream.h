@@ -2,10 +2,12 @@
 // The draws of a run, read by hopping through the draw words of a DrawChunk:
 // a draw is the word at the current position, and the word says where the
 // next draw starts, so the serial part of a draw is one load and a shift.
-// A draw that needs ten candidates or more (word 0) is drawn one candidate at
-// a time by a plain generator set to the state at its position, and so is
-// the bonus, which is only asked for after five matches. The draws, and the
-// values they take, are exactly those of DrawNumbers on SimRandom.
+// A draw that needs ten candidates or more (word 0, about one in sixty) is
+// drawn one candidate at a time from the chunk's candidates, or, where it
+// runs past them, by a plain generator set to the state at its position. The
+// bonus is only asked for after five matches, so it is worked out again from
+// the generator then. The draws, and the values they take, are exactly those
+// of DrawNumbers on SimRandom.
 
 #include "simulation/DrawChunk.h"
 #include "simulation/DrawNumbers.h"
