@@ -3,6 +3,7 @@
 #include "simulation/DrawNumbers.h"
 #include "simulation/DrawStream.h"
 #include "simulation/SimRandomAhead.h"
+#include "simulation/WideVectors.h"
 #include "syndicate/Cp1252.h"
 #include "syndicate/Format.h"
 
@@ -75,14 +76,16 @@ bool mayWin(const Line& line, NumberMask mains) {
     return hits != 0;
 }
 
-int tierOf(int matches, const Line& line, NumberMask bonus) {
+// The tier of a line with `matches` main numbers; the bonus is asked for
+// only when it counts, five matches, as finding it may cost a little.
+template <typename BonusOf> int tierOf(int matches, const Line& line, BonusOf&& bonus) {
     switch (matches) {
     case 3:
         return 0;
     case 4:
         return 1;
     case 5:
-        return (line.numbers & bonus) ? 3 : 2;
+        return (line.numbers & bonus()) ? 3 : 2;
     case 6:
         return 4;
     default:
@@ -116,30 +119,42 @@ struct Played {
 };
 
 // The weeks, week by week and members in order within a week. `draws`
-// hands out each draw's main numbers and bonus as masks.
+// hands out each draw's main numbers as a mask (Next) and, when asked, the
+// last draw's bonus (LastBonus).
 template <typename Draws>
 __attribute__((always_inline)) inline void
 playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, NumberRows>& lines,
           const DrawRecord& record, std::vector<std::uint16_t>& order, Played& played) {
     std::uint64_t total = played.total;
+    const auto playMember = [&](int j) __attribute__((always_inline)) {
+        const NumberMask mains = draws.Next();
+        const Line& line = lines[static_cast<std::size_t>(j)];
+        if (!mayWin(line, mains)) [[likely]] {
+            return;
+        }
+        const int tier =
+            tierOf(matchCount(line, mains), line, [&draws] { return draws.LastBonus(); });
+        if (tier == NoTier) {
+            return;
+        }
+        const auto t = static_cast<std::size_t>(tier);
+        total += record.Payout[t];
+        ++played.tally[t];
+        order.push_back(static_cast<std::uint16_t>(j * PrizeTiers + tier));
+    };
     std::uint64_t beforeLastDraw = 0;
     for (std::int32_t w = 0; w < weeks; ++w) {
         const std::uint64_t beforeWeek = total;
-        for (int j = 0; j < members; ++j) {
-            beforeLastDraw = draws.consumed();
-            const auto draw = draws.Next();
-            const Line& line = lines[static_cast<std::size_t>(j)];
-            if (!mayWin(line, draw.mains)) [[likely]] {
-                continue;
+        // Only the last week's draws need to know where they start.
+        if (w + 1 < weeks) {
+            for (int j = 0; j < members; ++j) {
+                playMember(j);
             }
-            const int tier = tierOf(matchCount(line, draw.mains), line, draw.bonus);
-            if (tier == NoTier) {
-                continue;
+        } else {
+            for (int j = 0; j < members; ++j) {
+                beforeLastDraw = draws.consumed();
+                playMember(j);
             }
-            const auto t = static_cast<std::size_t>(tier);
-            total += record.Payout[t];
-            ++played.tally[t];
-            order.push_back(static_cast<std::uint16_t>(j * PrizeTiers + tier));
         }
         if (played.weekWinnings) {
             played.weekWinnings->push_back(total - beforeWeek);
@@ -155,10 +170,12 @@ class PlainDraws {
 public:
     explicit PlainDraws(const SimRandom& random) : ahead_(random) {}
     std::uint64_t consumed() const { return taken_; }
-    DrawStream::Draw Next() {
+    NumberMask Next() {
         const DrawnMasks draw = DrawWith(*this, [](std::size_t, std::uint32_t) {});
-        return {draw.mains, NumberMask{1} << draw.bonus};
+        bonus_ = draw.bonus;
+        return draw.mains;
     }
+    NumberMask LastBonus() const { return NumberMask{1} << bonus_; }
     std::uint32_t NextIndex() {
         ++taken_;
         return ahead_.NextIndex();
@@ -167,6 +184,7 @@ public:
 private:
     SimRandomAhead<4> ahead_; // four states ahead measured fastest
     std::uint64_t taken_ = 0;
+    std::uint32_t bonus_ = 0;
 };
 
 struct Weeks {
@@ -184,46 +202,21 @@ void playPlain(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>
     playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
 }
 
-__attribute__((always_inline)) inline void playBlockHere(std::uint64_t state, const Weeks& run,
-                                                         std::vector<std::uint16_t>& order,
-                                                         Played& played) {
-    std::vector<NumberMask> ring;
-    DrawStream draws(state, ring);
+#if defined(POOLWISE_WIDE_TARGET)
+// Built for the wide vectors: the chunk's vector work and the walk through
+// its words inline into one loop.
+__attribute__((target(POOLWISE_WIDE_TARGET))) void
+playWide(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order, Played& played) {
+    DrawChunk chunk(state);
+    DrawStream draws(state, chunk);
     playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
-}
-
-void playBlock(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order,
-               Played& played) {
-    playBlockHere(state, run, order, played);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The block generator's lanes fill a 512-bit register, and a 64-bit multiply
-// of vectors is one instruction. Without these the plain generator is quicker.
-#define POOLWISE_WIDE_TARGET "avx512f,avx512dq,avx512vl,avx512bw,popcnt,bmi,bmi2"
-bool hasWideVectors() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
-}
-
-__attribute__((target(POOLWISE_WIDE_TARGET))) void playBlockWide(std::uint64_t state,
-                                                                 const Weeks& run,
-                                                                 std::vector<std::uint16_t>& order,
-                                                                 Played& played) {
-    playBlockHere(state, run, order, played);
-}
-#else
-bool hasWideVectors() {
-    return false;
 }
 #endif
 
 } // namespace
 
 DrawSource PreferredDrawSource() {
-    static const DrawSource preferred = hasWideVectors() ? DrawSource::Block : DrawSource::Plain;
+    static const DrawSource preferred = HasWideVectors() ? DrawSource::Block : DrawSource::Plain;
     return preferred;
 }
 
@@ -263,19 +256,15 @@ void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& mai
         weekWinnings->reserve(static_cast<std::size_t>(weeks));
     }
     played.weekWinnings = weekWinnings;
-    if (source == DrawSource::Plain) {
-        playPlain(start, run, lines.order, played);
-    } else {
 #if defined(POOLWISE_WIDE_TARGET)
-        if (hasWideVectors()) {
-            playBlockWide(start, run, lines.order, played);
-        } else {
-            playBlock(start, run, lines.order, played);
-        }
-#else
-        playBlock(start, run, lines.order, played);
-#endif
+    if (source == DrawSource::Block && HasWideVectors()) {
+        playWide(start, run, lines.order, played);
+    } else {
+        playPlain(start, run, lines.order, played);
     }
+#else
+    playPlain(start, run, lines.order, played);
+#endif
 
     // The record keeps the last draw: draw it again from the same state.
     SimRandom replay;

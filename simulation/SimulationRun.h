@@ -29,10 +29,10 @@ inline constexpr const char* TierLineFormats[PrizeTiers] = {
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
               std::vector<std::uint64_t>* weekWinnings = nullptr);
 
-// Where a run's draws come from: the generator one value at a time, or the
-// block generator several values at a time. Both make the same draws from the
-// same values; the block is quicker where the processor has wide vector
-// registers, and RunWeeks then takes it.
+// Where a run's draws come from: the generator one value at a time, or
+// chunks of draw words made with wide vectors (DrawStream.h). Both make the
+// same draws from the same values; the chunks are quicker, and RunWeeks takes
+// them, where the processor has the wide vectors; elsewhere Block runs as Plain.
 enum class DrawSource { Plain, Block };
 DrawSource PreferredDrawSource();
 void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& main,

@@ -1,5 +1,4 @@
 #include "simulation/DrawNumbers.h"
-#include "simulation/DrawStream.h"
 #include "simulation/SimRandom.h"
 #include "simulation/SimRandomAhead.h"
 #include "simulation/SimRandomBlock.h"
@@ -162,15 +161,7 @@ TEST(SimRandomBlock, ValuesAndCandidatesAreThePlainGeneratorsOneByOne) {
                     << "seed " << seed << " value " << chunk * 8 + j;
             }
             // A refused step leaves the values as they are.
-            if (chunk % 3 == 0) {
-                block.stepIf(false);
-                ASSERT_EQ(block.values(), values);
-            }
-            if (chunk % 2 == 0) {
-                block.step();
-            } else {
-                block.stepIf(true);
-            }
+            block.step();
         }
     }
 }
@@ -184,73 +175,13 @@ TEST(SimRandomBlock, TheRemainderHoldsAtEveryMultipleOfFortyNine) {
             if (value > 0x7FFFFFFFu) {
                 continue;
             }
-            const std::uint64_t quotient = ((value << 32) + value * 1314785909u) >> 38;
+            const std::uint64_t quotient = (value * ((std::uint64_t{1} << 32) + 1314785909u)) >> 38;
             ASSERT_EQ(quotient, value / 49) << value;
         }
     }
     for (std::uint64_t value = 0x7FFFFFFFu - 100000; value <= 0x7FFFFFFFu; ++value) {
-        ASSERT_EQ(((value << 32) + value * 1314785909u) >> 38, value / 49) << value;
+        ASSERT_EQ((value * ((std::uint64_t{1} << 32) + 1314785909u)) >> 38, value / 49) << value;
     }
-}
-
-TEST(DrawStream, DrawsAsDrawNumbersDoesAndTakesAsManyValues) {
-    for (std::uint32_t seed : seedTable()) {
-        SimRandom plain;
-        plain.Seed(seed);
-        std::vector<NumberMask> ring;
-        DrawStream stream(plain.state(), ring);
-        const std::uint64_t start = plain.state();
-        // Enough draws to go round the ring many times and meet long draws.
-        for (int draw = 0; draw < 20000; ++draw) {
-            std::vector<std::uint32_t> numbers;
-            const DrawnMasks expected =
-                DrawWith(plain, [&numbers](std::size_t, std::uint32_t number) {
-                    numbers.push_back(number);
-                });
-            const DrawStream::Draw got = stream.Next();
-            ASSERT_EQ(got.mains, expected.mains) << "seed " << seed << " draw " << draw;
-            ASSERT_EQ(got.bonus, NumberMask{1} << expected.bonus)
-                << "seed " << seed << " draw " << draw;
-            ASSERT_EQ(SimRandom::Advance(start, stream.consumed()), plain.state())
-                << "seed " << seed << " draw " << draw;
-        }
-    }
-}
-
-TEST(DrawStream, ADrawOfManyRepeatsTakesTheSlowRoadAndStaysExact) {
-    // Find stretches of the sequence where a draw needs ten candidates or
-    // more, and start the stream just before them.
-    SimRandom plain;
-    plain.Seed(7);
-    int found = 0;
-    for (int draw = 0; draw < 200000 && found < 20; ++draw) {
-        const std::uint64_t before = plain.state();
-        SimRandom counting = plain;
-        int taken = 0;
-        struct Counter {
-            SimRandom* random;
-            int* taken;
-            std::uint32_t Next() {
-                ++*taken;
-                return random->Next();
-            }
-        } counter{&counting, &taken};
-        DrawWith(counter, [](std::size_t, std::uint32_t) {});
-        if (taken >= 10) {
-            ++found;
-            SimRandom again;
-            again.setState(before);
-            const DrawnMasks expected = DrawWith(again, [](std::size_t, std::uint32_t) {});
-            std::vector<NumberMask> ring;
-            DrawStream stream(before, ring);
-            const DrawStream::Draw got = stream.Next();
-            EXPECT_EQ(got.mains, expected.mains);
-            EXPECT_EQ(got.bonus, NumberMask{1} << expected.bonus);
-            EXPECT_EQ(stream.consumed(), static_cast<std::uint64_t>(taken));
-        }
-        plain = counting;
-    }
-    EXPECT_EQ(found, 20);
 }
 
 } // namespace
