@@ -112,6 +112,7 @@ void RunWindow(benchmark::State& state) {
     LotteryState lottery;
     lottery.Record.Weeks = WeeksLimit;
     TForm2 form(lottery, main, nullptr, [] { return Seed; });
+    form.ensurePolished(); // its controls are made then
     auto* start = form.findChild<QPushButton*>(QStringLiteral("Button1"));
     auto* list = form.findChild<QListView*>(QStringLiteral("ListBox1"));
     if (!start || !list) {
