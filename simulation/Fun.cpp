@@ -1,4 +1,5 @@
 #include "simulation/Fun.h"
+#include "simulation/ResultListModel.h"
 
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <algorithm>
 
 namespace poolwise {
@@ -129,7 +129,7 @@ void TForm2::buildControls() {
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of text: the view need not measure thousands of them.
     ListBox1->setUniformItemSizes(true);
-    results_ = new QStringListModel(ListBox1);
+    results_ = new ResultListModel(ListBox1);
     results_->setObjectName(QStringLiteral("ListBox1Lines"));
     ListBox1->setModel(results_);
     Label6->setBuddy(ListBox1);
@@ -264,22 +264,11 @@ void TForm2::setEditText(int edit, const std::string& text) {
 }
 
 void TForm2::showResultLines(const ResultLines& lines) {
-    // Each distinct text becomes one QString; the list shares them.
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.texts.size()));
-    for (const std::string& text : lines.texts) {
-        texts.append(fromUtf8(text));
-    }
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(lines.size()));
-    for (std::uint16_t index : lines.order) {
-        shown.append(texts.at(index));
-    }
-    results_->setStringList(shown);
+    results_->setLines(lines);
 }
 
 void TForm2::clearResultLines() {
-    results_->setStringList({});
+    results_->clear();
 }
 
 void TForm2::setTotalLabel(int label, const std::string& text) {

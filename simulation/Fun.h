@@ -16,11 +16,11 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace poolwise {
 
 class ExitTracker;
+class ResultListModel;
 
 class TForm2 : public QDialog, private SimulationControls {
     Q_OBJECT
@@ -93,7 +93,7 @@ private:
     QPushButton* Button2 = nullptr;
     QLabel* Label6 = nullptr;
     QListView* ListBox1 = nullptr;
-    QStringListModel* results_ = nullptr;
+    ResultListModel* results_ = nullptr;
     QFrame* Panel1 = nullptr;
     std::array<QLabel*, TotalLabels> totals_{}; // Label8..Label13
     // What the window is given to show before its controls are made.

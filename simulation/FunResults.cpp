@@ -2,6 +2,7 @@
 // and its lines copied or saved.
 
 #include "simulation/Fun.h"
+#include "simulation/ResultListModel.h"
 #include "simulation/RunChart.h"
 #include "syndicate/ResultsExport.h"
 #include "widgets/MessageBoxes.h"
@@ -37,10 +38,10 @@ void TForm2::updateResultsMenu() {
 
 std::string TForm2::resultsText() const {
     std::vector<std::string> lines;
-    const QStringList shown = results_->stringList();
-    lines.reserve(static_cast<std::size_t>(shown.size()));
-    for (const QString& line : shown) {
-        lines.push_back(toUtf8(line));
+    const int shown = results_->rowCount();
+    lines.reserve(static_cast<std::size_t>(shown));
+    for (int row = 0; row < shown; ++row) {
+        lines.push_back(toUtf8(results_->line(row)));
     }
     return ResultsText(lines, toUtf8(totals_[0]->text()));
 }
