@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include "widgets/ControlFactory.h"
+#include "widgets/FirstPolish.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowFit.h"
 
@@ -94,16 +95,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 }
 
 bool TForm3::event(QEvent* event) {
-    if (event->type() == QEvent::Polish) {
-        makeControls();
+    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
+        return true;
     }
     return QDialog::event(event);
 }
 
 void TForm3::makeControls() {
-    if (Button1) {
-        return;
-    }
     // A style sheet, so that the desktop's style draws neither a frame nor a
     // ground of its own over the blue. The box keeps its own colours on any
     // desktop palette, light or dark: its authorship line is in the window

@@ -2,6 +2,7 @@
 
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
+#include "widgets/FirstPolish.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberBox.h"
 #include "widgets/WindowFit.h"
@@ -40,16 +41,13 @@ TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
 }
 
 bool TForm4::event(QEvent* event) {
-    if (event->type() == QEvent::Polish) {
-        makeControls();
+    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
+        return true;
     }
     return QDialog::event(event);
 }
 
 void TForm4::makeControls() {
-    if (Button1) {
-        return;
-    }
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();

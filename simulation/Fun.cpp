@@ -3,6 +3,7 @@
 
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
+#include "widgets/FirstPolish.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/QtText.h"
@@ -70,16 +71,13 @@ TForm2::TForm2(LotteryState& lottery, MainState& main, QWidget* parent, const Se
 }
 
 bool TForm2::event(QEvent* event) {
-    if (event->type() == QEvent::Polish) {
-        makeControls();
+    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
+        return true;
     }
     return QDialog::event(event);
 }
 
 void TForm2::makeControls() {
-    if (Button1) {
-        return;
-    }
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();

@@ -124,6 +124,7 @@ void DrawWindowTest::pickDraw(const std::array<int, DrawBoxes>& numbers) {
 }
 
 void DrawWindowTest::buildsTheWindowAsDescribed() {
+    form4()->ensurePolished(); // its controls are made then
     QCOMPARE(form4()->windowTitle(), QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
     QCOMPARE(form4()->size(), QSize(399, 271));
     QCOMPARE(form4()->minimumSize(), form4()->maximumSize());

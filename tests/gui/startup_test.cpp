@@ -78,7 +78,9 @@ void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
     QCOMPARE(windows.form1.windowTitle(), QStringLiteral("Poolwise - Untitled"));
 
     // The other windows make their controls when first polished, before they
-    // first show, and show what start-up gave them.
+    // first show, and show what start-up gave them: not when the event loop
+    // first turns.
+    QCoreApplication::processEvents();
     for (QWidget* window :
          {static_cast<QWidget*>(&windows.form2), static_cast<QWidget*>(&windows.form3),
           static_cast<QWidget*>(&windows.form4)}) {
