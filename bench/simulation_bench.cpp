@@ -46,19 +46,12 @@ MainState largestSyndicate() {
 
 // How many generator calls the largest run makes from `Seed`.
 std::int64_t callsOfLargestRun() {
-    struct Counting {
-        SimRandom random;
-        std::int64_t calls = 0;
-        std::uint32_t Next() {
-            ++calls;
-            return random.Next();
-        }
-    } counting;
+    CountedSimRandom counting;
     counting.random.Seed(Seed);
     for (int draw = 0; draw < WeeksLimit * Members; ++draw) {
         DrawWith(counting, [](std::size_t, std::uint32_t) {});
     }
-    return counting.calls;
+    return static_cast<std::int64_t>(counting.taken);
 }
 
 void Generator(benchmark::State& state) {

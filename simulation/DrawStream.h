@@ -100,17 +100,10 @@ public:
 
 private:
     __attribute__((noinline)) static Slow drawFromState(std::uint64_t state) {
-        struct Counted {
-            SimRandom random;
-            std::size_t taken = 0;
-            std::uint32_t Next() {
-                ++taken;
-                return random.Next();
-            }
-        } counted;
+        CountedSimRandom counted;
         counted.random.setState(state);
         const DrawnMasks drawn = DrawWith(counted, [](std::size_t, std::uint32_t) {});
-        return {drawn.mains, counted.taken};
+        return {drawn.mains, static_cast<std::size_t>(counted.taken)};
     }
 
     DrawChunk* chunk_;

@@ -62,4 +62,14 @@ private:
     std::uint64_t state_ = 0;
 };
 
+// The generator, counting the values it gives.
+struct CountedSimRandom {
+    SimRandom random;
+    std::uint64_t taken = 0;
+    std::uint32_t Next() {
+        ++taken;
+        return random.Next();
+    }
+};
+
 } // namespace poolwise

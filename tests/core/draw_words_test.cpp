@@ -138,40 +138,33 @@ struct Edges {
 };
 
 void expectStreamAsPlain(std::uint32_t seed, int draws, Edges* edges = nullptr) {
-    SimRandom plain;
-    plain.Seed(seed);
-    const std::uint64_t start = plain.state();
+    CountedSimRandom plain;
+    plain.random.Seed(seed);
+    const std::uint64_t start = plain.random.state();
     DrawChunk chunk(start);
     DrawStream stream(start, chunk);
-    std::uint64_t at = 0;
     for (int draw = 0; draw < draws; ++draw) {
-        struct Counted {
-            SimRandom* random;
-            std::uint64_t taken = 0;
-            std::uint32_t Next() {
-                ++taken;
-                return random->Next();
-            }
-        } counted{&plain};
-        const DrawnMasks expected = DrawWith(counted, [](std::size_t, std::uint32_t) {});
+        const std::uint64_t at = plain.taken;
+        const DrawnMasks expected = DrawWith(plain, [](std::size_t, std::uint32_t) {});
+        const std::uint64_t taken = plain.taken - at;
         ASSERT_EQ(stream.Next(), expected.mains) << "seed " << seed << " draw " << draw;
         ASSERT_EQ(stream.LastBonus(), NumberMask{1} << expected.bonus)
             << "seed " << seed << " draw " << draw;
-        ASSERT_EQ(stream.consumed(), at + counted.taken) << "seed " << seed << " draw " << draw;
+        ASSERT_EQ(stream.consumed(), at + taken) << "seed " << seed << " draw " << draw;
         if (edges) {
             const std::uint64_t offset = at % DrawChunk::Size;
-            const std::uint64_t end = offset + counted.taken;
-            if (end > DrawChunk::Size + DrawChunk::Carry && counted.taken > DrawWordReach) {
+            const std::uint64_t end = offset + taken;
+            if (end > DrawChunk::Size + DrawChunk::Carry && taken > DrawWordReach) {
                 ++edges->slowPast;
-            } else if (end > DrawChunk::Size && counted.taken > DrawWordReach) {
+            } else if (end > DrawChunk::Size && taken > DrawWordReach) {
                 ++edges->slowAcross;
             } else if (end > DrawChunk::Size) {
                 ++edges->fastAcross;
             }
         }
-        at += counted.taken;
     }
-    EXPECT_EQ(SimRandom::Advance(start, stream.consumed()), plain.state()) << "seed " << seed;
+    EXPECT_EQ(SimRandom::Advance(start, stream.consumed()), plain.random.state())
+        << "seed " << seed;
 }
 
 TEST_F(QuickDraws, StreamDrawsAsDrawNumbersDoesAndTakesAsManyValues) {
