@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ clang pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
+    libqt6svg6  # draws the program's icon
     qt6-charts-dev libqt6opengl6-dev  # Qt Charts needs the OpenGL module's CMake files
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core fonts-comic-neue
