@@ -2,9 +2,9 @@
 
 #include "simulation/Odds.h"
 #include "simulation/RunChartWindow.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/Module.h"
-
-#include <QMessageBox>
+#include "widgets/QtText.h"
 
 namespace poolwise {
 
@@ -16,11 +16,9 @@ void ShowRunChart(const RunRecord& run, QWidget* parent) {
         show(run, ExpectedWinningsPerLine(run.payout), parent);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Chart of This Run"),
-                    QStringLiteral("The chart could not be shown."), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(failure);
-    box.exec();
+    ShowMessageBox(parent, {.title = "Chart of This Run",
+                            .text = "The chart could not be shown.",
+                            .detail = toUtf8(failure)});
 }
 
 } // namespace poolwise

@@ -10,15 +10,12 @@
 
 namespace poolwise {
 
-// A function of a module, e.g. ModuleFunction("poolwise-print",
+// A function of a module, e.g. ModuleSymbol("poolwise-print",
 // "poolwise_print_sheet"), loading the module on first use; it stays loaded.
 // Null, with `error` saying why, when the module or the function is missing.
-template <typename Function>
-Function* ModuleFunction(const char* module, const char* function, QString* error);
-
-// The untyped form of the above.
 QFunctionPointer ModuleSymbol(const char* module, const char* function, QString* error);
 
+// The same, as the function's own type.
 template <typename Function>
 Function* ModuleFunction(const char* module, const char* function, QString* error) {
     return reinterpret_cast<Function*>(ModuleSymbol(module, function, error));

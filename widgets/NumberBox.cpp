@@ -66,11 +66,8 @@ void NumberBox::showPopup() {
     // The list is made when first asked for; every item is one line of
     // digits, so it need not measure all 49 again whenever the font or the
     // style changes.
-    if (!listReady_) {
-        if (auto* list = qobject_cast<QListView*>(view())) {
-            list->setUniformItemSizes(true);
-        }
-        listReady_ = true;
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
     }
     QComboBox::showPopup();
 }

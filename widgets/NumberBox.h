@@ -22,7 +22,6 @@ public:
 
 private:
     int chosen_ = -1;
-    bool listReady_ = false;
 };
 
 } // namespace poolwise

@@ -1,11 +1,12 @@
 #include "widgets/PrintSheet.h"
 
+#include "widgets/MessageBoxes.h"
 #include "widgets/Module.h"
+#include "widgets/QtText.h"
 #include "widgets/SheetPrinter.h"
 
 #include <QDate>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace poolwise {
 
@@ -22,11 +23,9 @@ void PrintSheet(QWidget* owner, const PrintedSheet& sheet) {
     if (print && print(owner, sheet, &failure)) {
         return;
     }
-    QMessageBox box(QMessageBox::Warning, sheet.title,
-                    QStringLiteral("The sheet could not be printed."), QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(failure);
-    box.exec();
+    ShowMessageBox(owner, {.title = toUtf8(sheet.title),
+                           .text = "The sheet could not be printed.",
+                           .detail = toUtf8(failure)});
 }
 
 QString PrintedDate() {
