@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,23 +20,23 @@ FileBytes SyndicateStoreQt::readFile(const std::string& path, std::size_t limit)
     const QByteArray name = QFile::encodeName(fromUtf8(path));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return {ReadOutcome::CannotOpen, {}};
+        return {ReadOutcome::CannotOpen, {}, std::strerror(errno)};
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {ReadOutcome::CannotOpen, {}};
+        return {ReadOutcome::CannotOpen, {}, toUtf8(file.errorString())};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return {ReadOutcome::CannotOpen, {}};
+        return {ReadOutcome::CannotOpen, {}, std::strerror(errno)};
     }
     if (!S_ISREG(info.st_mode)) {
         return {ReadOutcome::NotAFile, {}};
     }
     const QByteArray bytes = file.read(static_cast<qint64>(limit));
     if (file.error() != QFileDevice::NoError) {
-        return {ReadOutcome::CannotOpen, {}};
+        return {ReadOutcome::CannotOpen, {}, toUtf8(file.errorString())};
     }
     return {ReadOutcome::Ok, bytes.toStdString()};
 }

@@ -31,6 +31,7 @@ const Message CannotSaveMessage{"Error", "There was an unforseen problem saving 
                                 MessageIcon::Warning, MessageButtons::Ok};
 // Beneath it, what the user needs to act: which file, and what the system said.
 constexpr const char* CannotSaveDetail = "File: %s\nReason: %s";
+constexpr const char* CannotOpenDetail = CannotSaveDetail;
 // The file ends each name with a carriage return: a name holding one would
 // split into two and shift every number after it.
 constexpr const char* NameHoldsCrReason =
@@ -155,7 +156,9 @@ std::optional<Syndicate> MainLogic::readChosenFile(const std::string& path) {
     // costs no more than a good one.
     const FileBytes file = store_.readFile(path, MaxFileBytes);
     if (file.outcome == ReadOutcome::CannotOpen) {
-        ui_.showMessage(CannotOpenMessage);
+        Message message = CannotOpenMessage;
+        message.detail = Format(CannotOpenDetail, path, file.reason);
+        ui_.showMessage(message);
         return std::nullopt;
     }
     std::optional<Syndicate> loaded;

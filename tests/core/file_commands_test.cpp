@@ -366,6 +366,8 @@ TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
     EXPECT_EQ(ui.messages[1].text, OpeningError);
     EXPECT_EQ(ui.messages[1].title, "Error");
     EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
+    // As a failed save: the file and the system's reason.
+    EXPECT_EQ(ui.messages[1].detail, "File: /data/three.pwdf\nReason: Permission denied");
     EXPECT_EQ(snapshot(), before);
 }
 

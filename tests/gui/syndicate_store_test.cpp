@@ -71,6 +71,10 @@ void SyndicateStoreTest::readTellsWhatIsNotAFileFromWhatCannotBeOpened() {
     const FileBytes read = store.readFile(path.toStdString(), 13994);
     QCOMPARE(read.outcome, outcome);
     QVERIFY(read.bytes.empty());
+    if (outcome == ReadOutcome::CannotOpen) { // the system's reason, for the message
+        QCOMPARE(QString::fromStdString(read.reason),
+                 QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
 }
 
 } // namespace poolwise::testing
