@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 namespace poolwise {
 
@@ -15,7 +17,14 @@ QString usage(const QCommandLineParser& parser) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    // A file name is bytes, and Qt's UTF-8 decoding would lose any that are
+    // not UTF-8 (a Latin-1 name). Latin-1 maps each byte to one character and
+    // back, and every option is ASCII.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLatin1(argv[i]);
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Keeps a lottery syndicate, checks it against the weekly draw and "
@@ -33,7 +42,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Fail;
-        line.text = QStringLiteral("poolwise: ") + parser.errorText() + QStringLiteral("\n\n") +
+        // The error quotes the argument: its bytes again, shown as UTF-8.
+        line.text = QStringLiteral("poolwise: ") +
+                    QString::fromUtf8(parser.errorText().toLatin1()) + QStringLiteral("\n\n") +
                     usage(parser);
         return line;
     }
@@ -54,7 +65,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     }
     if (!files.isEmpty()) {
-        line.file = QFileInfo(files.constFirst()).absoluteFilePath();
+        const std::filesystem::path file(files.constFirst().toLatin1().toStdString());
+        std::error_code noCurrentFolder;
+        const std::filesystem::path absolute = std::filesystem::absolute(file, noCurrentFolder);
+        line.file = (noCurrentFolder ? file : absolute).string();
     }
     return line;
 }

@@ -2,7 +2,7 @@
 // The command line: poolwise [FILE], --help, --version.
 
 #include <QString>
-#include <QStringList>
+#include <string>
 
 namespace poolwise {
 
@@ -13,11 +13,11 @@ struct CommandLine {
         Fail,  // write `text` to standard error and end with 2
     };
     Action action = Action::Run;
-    QString file; // absolute
+    std::string file; // absolute; the name's bytes, which need not be UTF-8
     QString text;
 };
 
-// `arguments` as main() received them, the program's name first.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// The arguments as main() received them, the program's name first.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 } // namespace poolwise

@@ -396,8 +396,8 @@ void TForm1::PrintSyndicate1Click() {
     handle([this] { logic_.RunGuarded(MainLogic::Command::Print); });
 }
 
-void TForm1::openAtStart(const QString& path) {
-    handle([this, &path] { logic_.LoadFile(path.toStdString()); });
+void TForm1::openAtStart(const std::string& path) {
+    handle([this, &path] { logic_.LoadFile(path); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -40,8 +40,9 @@ public:
 
     MainLogic& logic() { return logic_; }
 
-    // Opens a file named on the command line, as Load does once a file is chosen.
-    void openAtStart(const QString& path);
+    // Opens a file named on the command line, as Load does once a file is
+    // chosen. `path` is the name's bytes as the system holds them.
+    void openAtStart(const std::string& path);
 
     // The handlers, one for each event of the controls and the menu.
     void changed();

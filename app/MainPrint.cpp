@@ -28,7 +28,7 @@ void TForm1::printSyndicate(const SyndicateSheet& members) {
     for (std::size_t m = 0; m < members.names.size(); ++m) {
         QStringList row{QString::number(m + 1), fromUtf8(members.names[m])};
         for (std::int32_t number : members.numbers[m]) {
-            row << QString::number(number);
+            row << (number == NoNumber ? QString() : QString::number(number));
         }
         sheet.rows << row;
     }

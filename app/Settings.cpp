@@ -35,7 +35,10 @@ void ReadSettings(MainState& state, const std::string& settingsPath) {
     if (settingsPath.empty()) {
         return;
     }
-    std::string text;
+    // Enough for the "=" as far into the file as it may be, then a value of
+    // PATH_MAX bytes, which is refused, or a shorter one and its CR LF.
+    constexpr std::size_t limit = MaxSettingsPreamble + PATH_MAX + 1;
+    std::string text(limit, '\0');
     {
         std::ifstream file(settingsPath, std::ios::binary);
         if (!file) {
@@ -43,14 +46,15 @@ void ReadSettings(MainState& state, const std::string& settingsPath) {
         }
         // istream::read turns a read error (a directory, a failing disk) into
         // the bad state instead of an exception.
-        std::string chunk(4096, '\0');
-        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) ||
-               file.gcount() > 0) {
-            text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        }
+        file.read(text.data(), static_cast<std::streamsize>(limit));
         if (file.bad()) {
             return; // as a file that cannot be opened
         }
+        text.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    // An "=" further in would come with a value cut short by the limit.
+    if (text.find('=') >= MaxSettingsPreamble) {
+        return;
     }
     const std::optional<std::string> dataDir = DataDirFromSettings(text);
     if (!dataDir) {

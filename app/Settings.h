@@ -4,6 +4,7 @@
 
 #include "syndicate/SharedState.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +19,16 @@ inline constexpr const char* HelpFileName = "poolwise.qch";
 // more, or one with a NUL. Only the line end (LF or CR LF) is removed.
 std::optional<std::string> DataDirFromSettings(std::string_view text);
 
+// The settings file is small: its "=" comes within the first
+// MaxSettingsPreamble bytes, or it names no data directory. Reading never
+// goes past the longest value a path can be after that.
+inline constexpr std::size_t MaxSettingsPreamble = 64 * 1024;
+
 // Reads the settings file at `settingsPath` (empty: none found) into the
 // data and help paths, and makes the data directory the current directory
 // when the user can write there. A file that cannot be read, or names no data
-// directory, leaves both paths empty.
+// directory, leaves both paths empty. At most MaxSettingsPreamble + PATH_MAX
+// + 1 bytes are read, however large the file.
 void ReadSettings(MainState& state, const std::string& settingsPath);
 
 } // namespace poolwise

@@ -17,8 +17,10 @@ FileBytes SyndicateStoreQt::readFile(const std::string& path, std::size_t limit)
     // Without O_NONBLOCK, opening a pipe would wait until some other program
     // writes to it. The type is judged on what was opened, not on the name,
     // which may have changed in between.
-    const QByteArray name = QFile::encodeName(fromUtf8(path));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The path is the name's bytes, which need not be UTF-8; no name holds a NUL.
+    const int fd = path.find('\0') != std::string::npos
+                       ? -1
+                       : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return {ReadOutcome::CannotOpen, {}, std::strerror(errno)};
     }

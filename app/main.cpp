@@ -3,6 +3,7 @@
 // command line opened in it), then the event loop until Quit ends it.
 
 #include "app/CommandLine.h"
+#include "app/DisplayFailure.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
@@ -10,11 +11,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -28,8 +30,15 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-int run(int argc, char** argv, const QString& file) {
-    QApplication app(argc, argv);
+int run(char* programName, const std::string& file) {
+    // Qt takes its own options (-reverse, -style ...) from what it is given.
+    // Every argument is the program's (the file may be named "-reverse"), so
+    // Qt is given the program's name alone.
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    std::optional<poolwise::DisplayFailureExit> displayFailure(std::in_place);
+    QApplication app(qtArgc, qtArgv);
+    displayFailure.reset();
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
@@ -41,7 +50,7 @@ int run(int argc, char** argv, const QString& file) {
         poolwise::TForm1& form1 = windows.form1;
         poolwise::CentreOnScreen(&form1);
         form1.show();
-        if (!file.isEmpty()) {
+        if (!file.empty()) {
             form1.openAtStart(file);
         }
 #ifdef POOLWISE_QUIT_WHEN_SHOWN
@@ -60,12 +69,8 @@ int run(int argc, char** argv, const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
     // --help and --version need no display.
-    const poolwise::CommandLine line = poolwise::ParseCommandLine(arguments);
+    const poolwise::CommandLine line = poolwise::ParseCommandLine(argc, argv);
     if (line.action == poolwise::CommandLine::Action::Print) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return 0;
@@ -82,5 +87,5 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    return run(argc, argv, line.file);
+    return run(argv[0], line.file);
 }

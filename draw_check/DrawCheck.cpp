@@ -106,9 +106,9 @@ void DrawWindowLogic::Button2Click() {
     ui_.clearResults();
     CheckedDraw checked;
     for (std::size_t i = 0; i < NumbersPerLine; ++i) {
-        checked.drawn[i] = draw.Drawn[i] + 1;
+        checked.drawn[i] = NumberFor(draw.Drawn[i]);
     }
-    checked.bonus = draw.Bonus + 1;
+    checked.bonus = NumberFor(draw.Bonus);
     const int members = std::clamp(main_.MemberCount, 0, MaxMembers);
     for (int member = 0; member < members; ++member) {
         const auto m = static_cast<std::size_t>(member);
@@ -116,7 +116,7 @@ void DrawWindowLogic::Button2Click() {
         CheckedDraw::Member& kept = checked.members.emplace_back();
         kept.name = cp1252::toUtf8(main_.MemberNames[m]);
         for (std::size_t i = 0; i < NumbersPerLine; ++i) {
-            kept.numbers[i] = main_.MemberNumbers[m][i] + 1;
+            kept.numbers[i] = NumberFor(main_.MemberNumbers[m][i]);
         }
         if (!tier) {
             continue;

@@ -31,7 +31,7 @@ struct DrawEntryState {
 struct CheckedDraw {
     struct Member {
         std::string name;  // UTF-8
-        NumberRow numbers; // the numbers themselves, 1..49
+        NumberRow numbers; // the numbers themselves, 1..49, or NoNumber
         int tier = -1;     // 0..4, -1 for fewer than three matches
         std::uint32_t prize = 0;
     };

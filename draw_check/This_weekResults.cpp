@@ -18,7 +18,8 @@ namespace {
 QString numbersText(const NumberRow& numbers) {
     QStringList texts;
     for (std::int32_t n : numbers) {
-        texts << QString::number(n);
+        // A box that shows nothing prints as a dash, keeping the places.
+        texts << (n == NoNumber ? QStringLiteral("-") : QString::number(n));
     }
     return texts.join(QLatin1Char(' '));
 }

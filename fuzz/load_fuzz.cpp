@@ -121,8 +121,8 @@ bool sameState(const MainState& a, const MainState& b) {
            a.EntryError == b.EntryError && a.EntryValues == b.EntryValues &&
            a.SkipCheckOnce == b.SkipCheckOnce && a.MessageShown == b.MessageShown &&
            a.EntryFault == b.EntryFault && a.CommandPending == b.CommandPending &&
-           a.SaveCancelled == b.SaveCancelled && a.SettingsPath == b.SettingsPath &&
-           a.DataDir == b.DataDir && a.HelpPath == b.HelpPath;
+           a.SaveCancelled == b.SaveCancelled && a.DataDir == b.DataDir &&
+           a.HelpPath == b.HelpPath && a.DocumentsDir == b.DocumentsDir && a.OpenFile == b.OpenFile;
 }
 
 bool sameControls(const FakeMainControls& a, const FakeMainControls& b) {

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang pkg-config
+    libclang-rt-14-dev  # libFuzzer and the sanitizers' run-time for clang
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
     libqt6svg6  # draws the program's icon

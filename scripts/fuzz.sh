@@ -1,12 +1,14 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs them for a bounded time each:
 # scripts/fuzz.sh [seconds] [target]   (default 600 s; every target in turn)
-# Targets: syndicate_file_fuzz (the reader), load_fuzz (Load on a window).
+# Targets: syndicate_file_fuzz (the reader), load_fuzz (Load on a window),
+# real_store_fuzz (Load and Save through the program's store, on real files).
+# CI runs each for a minute: scripts/ci-fuzz.sh.
 # New inputs go to fuzz/corpus-work/; the seeds in fuzz/corpus/ stay as committed.
 set -eu
 
 seconds=${1:-600}
-targets=${2:-"syndicate_file_fuzz load_fuzz"}
+targets=${2:-"syndicate_file_fuzz load_fuzz real_store_fuzz"}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${POOLWISE_FUZZ_BUILD:-"$root/build-fuzz"}
 work="$root/fuzz/corpus-work"

@@ -19,7 +19,7 @@ enum class FocusOwner { Other, ContentsButton, AboutButton };
 // The syndicate as a printed sheet shows it, members in tab order.
 struct SyndicateSheet {
     std::vector<std::string> names;                 // UTF-8
-    std::vector<std::vector<std::int32_t>> numbers; // six each, the numbers themselves
+    std::vector<std::vector<std::int32_t>> numbers; // six each, 1..49 or NoNumber
 };
 
 class MainControls {

@@ -19,8 +19,8 @@ void MainLogic::ShowMemberNumbers(int row) {
     }
     const NumberRow& numbers = s_.MemberNumbers[static_cast<std::size_t>(row)];
     for (int box = 0; box < NumbersPerLine; ++box) {
-        const std::int32_t entry = numbers[static_cast<std::size_t>(box)];
-        ui_.selectNumberItem(box, entry >= 0 && entry < HighestNumber ? entry : -1);
+        const std::int32_t number = NumberFor(numbers[static_cast<std::size_t>(box)]);
+        ui_.selectNumberItem(box, number == NoNumber ? -1 : number - 1);
     }
 }
 

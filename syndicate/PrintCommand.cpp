@@ -16,7 +16,7 @@ void MainLogic::PrintSyndicate() {
         sheet.names.push_back(cp1252::toUtf8(ui_.tabCaption(m)));
         std::vector<std::int32_t> numbers;
         for (std::int32_t value : s_.MemberNumbers[static_cast<std::size_t>(m)]) {
-            numbers.push_back(value + 1);
+            numbers.push_back(NumberFor(value));
         }
         sheet.numbers.push_back(std::move(numbers));
     }

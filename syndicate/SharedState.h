@@ -15,6 +15,16 @@ inline constexpr int NumbersPerLine = 6;
 inline constexpr int HighestNumber = 49;
 
 using NumberRow = std::array<std::int32_t, NumbersPerLine>;
+
+// A number shown or printed for a table entry that stands for none.
+inline constexpr std::int32_t NoNumber = 0;
+
+// The number a table entry stands for, 1..49, or NoNumber. A loaded file may
+// hold any word in its table; an entry outside 0..48 is shown as no number,
+// as the number boxes show it, and takes part in no arithmetic.
+constexpr std::int32_t NumberFor(std::int32_t entry) {
+    return entry >= 0 && entry < HighestNumber ? entry + 1 : NoNumber;
+}
 using NumberTable = std::array<NumberRow, NumberRows>;
 
 // Owned by the main window. Names are Windows-1252 bytes.

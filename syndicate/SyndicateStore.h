@@ -2,7 +2,9 @@
 // Where the file commands read and write syndicate files. The program's store
 // works on the file system; core tests use one held in memory.
 //
-// Paths and reasons are UTF-8.
+// Reasons are UTF-8. Paths are the names' bytes: UTF-8 for every name a
+// dialog gives, but a name from the command line is taken as the system holds
+// it, which need not be UTF-8.
 
 #include <cstddef>
 #include <string>

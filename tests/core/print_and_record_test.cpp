@@ -5,6 +5,9 @@
 #include "MainFixture.h"
 #include "draw_check/DrawWindowLogic.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace poolwise::testing {
 namespace {
 
@@ -38,6 +41,22 @@ TEST_F(PrintSyndicate, PrintsEveryMemberWithTheNumbersTheBoxesShow) {
     EXPECT_EQ(sheet.numbers[1], (std::vector<std::int32_t>{10, 20, 30, 40, 41, 42}));
     EXPECT_EQ(sheet.numbers[2], (std::vector<std::int32_t>{13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(row(1), (NumberRow{9, 19, 29, 39, 40, 41})) << "the shown line is committed first";
+}
+
+// A loaded file may hold any word in its table. Entries the boxes show as
+// nothing print as nothing, never as a number worked out from them.
+constexpr NumberRow HostileRow{0x7FFFFFFF, INT32_MIN, 49, -1, 0, 48};
+const NumberRow HostileRowShown{NoNumber, NoNumber, NoNumber, NoNumber, 1, 49};
+
+TEST_F(PrintSyndicate, TableEntriesOutsideTheListPrintAsNoNumber) {
+    givenMembers({"Ann", "Bob"});
+    state.MemberNumbers[1] = HostileRow; // a member not on show
+    logic.RunGuarded(MainLogic::Command::Print);
+    ASSERT_EQ(ui.printed.size(), 1u);
+    ASSERT_EQ(ui.printed[0].numbers.size(), 2u);
+    EXPECT_EQ(ui.printed[0].numbers[1],
+              std::vector<std::int32_t>(HostileRowShown.begin(), HostileRowShown.end()));
+    EXPECT_EQ(row(1), HostileRow) << "the table is left as loaded";
 }
 
 class DrawRecordKept : public ::testing::Test {
@@ -83,6 +102,19 @@ TEST_F(DrawRecordKept, ACheckKeepsTheDrawAndEveryMembersResult) {
     logic.Button2Click();
     ASSERT_TRUE(logic.lastCheck());
     EXPECT_EQ(logic.lastCheck()->drawn, (NumberRow{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(DrawRecordKept, TableEntriesOutsideTheListAreKeptAsNoNumberAndNeverMatch) {
+    // Drawn 1..6 and bonus 7; the hostile row holds 1 and 49 only.
+    main.MemberNumbers[1] = HostileRow;
+    ui.pickDraw({1, 2, 3, 4, 5, 6, 7});
+    logic.Button2Click();
+    ASSERT_TRUE(logic.lastCheck());
+    const CheckedDraw& checked = *logic.lastCheck();
+    ASSERT_EQ(checked.members.size(), 3u);
+    EXPECT_EQ(checked.members[1].numbers, HostileRowShown);
+    EXPECT_EQ(checked.members[1].tier, -1);
+    EXPECT_EQ(lottery.TotalWinnings, 10u + 120000u);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -185,6 +187,55 @@ TEST_F(SettingsFile, APathNoFileSystemHoldsIsRefused) {
         EXPECT_EQ(state.DataDir, "");
         EXPECT_EQ(state.HelpPath, "");
         EXPECT_TRUE(stillInStartDir());
+    }
+}
+
+// However large the file, no more is read than a settings line can need: the
+// "=" within MaxSettingsPreamble bytes, then a value shorter than PATH_MAX.
+TEST_F(SettingsFile, TheEqualsMustComeWithinThePreambleAndTheLongestValueStillFits) {
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'x'); // refused by no rule
+    const std::string before(MaxSettingsPreamble - 1, ';');
+    const ValueCase cases[] = {
+        {"the last place for the equals", before + "=@\n", "@"},
+        {"one byte further", before + ";=@\n", ""},
+        {"the longest value and CR LF at the last place", before + "=" + longest + "\r\n", longest},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::current_path(startDir_);
+        const MainState state = read(fill(c.text, dataDir_));
+        EXPECT_EQ(state.DataDir, fill(c.value, dataDir_));
+    }
+}
+
+TEST_F(SettingsFile, A1GiBSparseFileIsReadInAMoment) {
+    struct Case {
+        const char* what;
+        std::string start; // then a hole to 1 GiB, then `end`
+        std::string end;
+        bool named; // the data directory is found
+    };
+    const Case cases[] = {
+        {"the line first", "Path=" + dataDir_ + "\n", "", true},
+        {"the line after the hole", "[Poolwise]\n", "\nPath=" + dataDir_ + "\n", false},
+        {"no line end before the hole", "Path=" + dataDir_, "\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::current_path(startDir_);
+        const std::string path = write(c.start);
+        fs::resize_file(path, std::uintmax_t{1} << 30);
+        {
+            std::ofstream file(path, std::ios::binary | std::ios::in | std::ios::ate);
+            file.write(c.end.data(), static_cast<std::streamsize>(c.end.size()));
+        }
+        MainState state;
+        const auto start = std::chrono::steady_clock::now();
+        ReadSettings(state, path);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(200));
+        EXPECT_EQ(state.DataDir, c.named ? dataDir_ : "");
+        fs::remove(path);
     }
 }
 

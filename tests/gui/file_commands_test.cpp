@@ -3,6 +3,7 @@
 
 #include "FileTestSupport.h"
 #include "MainWindowHarness.h"
+#include "app/CommandLine.h"
 #include "syndicate/SyndicateFile.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace poolwise::testing {
 namespace {
@@ -145,6 +147,8 @@ private slots:
     void quitWithCancelledSaveKeepsRunning();
     void fileNamedAtStartLoads();
     void fileNamedAtStartThatIsRefusedLeavesUntitled();
+    void fileNamedOnTheCommandLineOpensWhateverItsBytes_data();
+    void fileNamedOnTheCommandLineOpensWhateverItsBytes();
     // Last: once the program has been asked to end, no event loop runs again.
     void quitWithoutChangesEnds();
 
@@ -545,7 +549,7 @@ void FileCommandsTest::fileNamedAtStartLoads() {
     const QString path = dir_->filePath(QStringLiteral("ann.pwdf"));
     QVERIFY(writeAll(path, annFile()));
     ModalAnswerer messages;
-    w_->form->openAtStart(path);
+    w_->form->openAtStart(QFile::encodeName(path).toStdString());
     QCOMPARE(messages.count(), 0);
     QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
     QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
@@ -554,11 +558,57 @@ void FileCommandsTest::fileNamedAtStartLoads() {
     QCOMPARE(w_->state.Dirty, 0);
 }
 
+void FileCommandsTest::fileNamedOnTheCommandLineOpensWhateverItsBytes_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QList<QByteArray>>("arguments"); // after the program's name
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("caf\xE9.pwdf") << QList<QByteArray>{};
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9.pwdf") << QList<QByteArray>{};
+    QTest::newRow("like Qt's -reverse, after --")
+        << QByteArray("-reverse") << QList<QByteArray>{QByteArrayLiteral("--")};
+}
+
+// A name is bytes: what the system holds opens, whether or not it is UTF-8.
+void FileCommandsTest::fileNamedOnTheCommandLineOpensWhateverItsBytes() {
+    QFETCH(QByteArray, name);
+    QFETCH(QList<QByteArray>, arguments);
+    const QByteArray folder = QFile::encodeName(dir_->path());
+    const QByteArray path = folder + '/' + name;
+    {
+        // Written by its bytes: QFile cannot name a file that is not UTF-8.
+        const QByteArray bytes = annFile();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 static_cast<ssize_t>(bytes.size()));
+        QCOMPARE(::close(fd), 0);
+    }
+    // Named relative to the current folder, as typed in a terminal there.
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    arguments.prepend("poolwise");
+    arguments.append(name);
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : arguments) {
+        argv.push_back(argument.constData());
+    }
+    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    QVERIFY(QDir::setCurrent(startFolder));
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(QByteArray::fromStdString(line.file), path);
+
+    ModalAnswerer messages;
+    w_->form->openAtStart(line.file);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(w_->child<QLineEdit>("Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(w_->state.MemberCount, 1);
+    QCOMPARE(w_->state.OpenFile, line.file);
+}
+
 void FileCommandsTest::fileNamedAtStartThatIsRefusedLeavesUntitled() {
     const QString path = dir_->filePath(QStringLiteral("notes.pwdf"));
     QVERIFY(writeAll(path, "shopping: eggs, milk"));
     ModalAnswerer messages;
-    w_->form->openAtStart(path);
+    w_->form->openAtStart(QFile::encodeName(path).toStdString());
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.seen().front().title, QStringLiteral("Ouch!"));
     QCOMPARE(messages.seen().front().text, QStringLiteral("This is not a Poolwise file."));

@@ -5,10 +5,14 @@
 #include "app/ProgramWindows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -34,6 +38,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond();
+    void aHugeSparseSettingsFileDelaysNothing();
 };
 
 void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
@@ -94,6 +99,39 @@ void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
     QCOMPARE(weeks->text(), QString::number(lottery.Record.Weeks));
     QVERIFY(!windows.form2.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip().isEmpty());
     QCOMPARE(windows.form2.logic().random().state(), std::uint64_t{1}); // not seeded again
+}
+
+// A 1 GiB poolwise.ini (a hole after its one line): start-up reads the line
+// and no more.
+void StartupTest::aHugeSparseSettingsFileDelaysNothing() {
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString data = config.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    {
+        QFile ini(config.filePath(QStringLiteral("poolwise.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QVERIFY(ini.write("Path=" + QFile::encodeName(data) + "\n") > 0);
+        QVERIFY(ini.resize(qint64{1} << 30));
+    }
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString startFolder = QDir::currentPath();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+
+    QElapsedTimer took;
+    took.start();
+    MainState main;
+    LotteryState lottery;
+    { ProgramWindows windows(main, lottery); }
+    const qint64 ms = took.elapsed();
+    if (oldConfig.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    QDir::setCurrent(startFolder);
+    QCOMPARE(QString::fromStdString(main.DataDir), data);
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 } // namespace poolwise
