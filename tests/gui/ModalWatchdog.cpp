@@ -23,13 +23,6 @@ public:
     }
 
 private:
-    static QString currentTest() {
-        const char* function = QTest::currentTestFunction();
-        const char* tag = QTest::currentDataTag();
-        return QString::fromLatin1(function ? function : "") + QLatin1Char('/') +
-               QString::fromLatin1(tag ? tag : "");
-    }
-
     void poll() {
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible() || isDrivenModal(top)) {
@@ -41,12 +34,11 @@ private:
             since_.start();
             return;
         }
-        const QString test = currentTest();
-        const int limit = test == failedIn_ ? ModalLimitAfterFailureMs : ModalLimitMs;
+        const int limit = failedOnce_ ? ModalLimitAfterFailureMs : ModalLimitMs;
         if (since_.elapsed() < limit) {
             return;
         }
-        failedIn_ = test;
+        failedOnce_ = true;
         watched_ = nullptr;
         const QString what = QStringLiteral("a modal %1 \"%2\" was left open %3 ms with nobody "
                                             "to answer it; closed by the watchdog")
@@ -69,7 +61,7 @@ private:
     QTimer timer_;
     QPointer<QWidget> watched_;
     QElapsedTimer since_;
-    QString failedIn_;
+    bool failedOnce_ = false;
 };
 
 } // namespace

@@ -16,8 +16,9 @@ namespace poolwise::testing {
 // Long enough for a loaded machine under the sanitizers to show and answer a
 // window; short enough that a few such faults fail a test program in seconds.
 inline constexpr int ModalLimitMs = 3000;
-// Once a test has failed that way, the windows that follow in the same test
-// are closed sooner: the test's result is known already.
+// Once a test has failed that way, the windows that follow in the program are
+// closed sooner: its result is known already, and a fault that leaves many
+// windows unanswered still fails the program in seconds.
 inline constexpr int ModalLimitAfterFailureMs = 300;
 
 inline std::vector<QPointer<QWidget>>& drivenModals() {
