@@ -9,6 +9,8 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 Q_DECLARE_METATYPE(poolwise::ReadOutcome)
 
@@ -28,10 +30,19 @@ private slots:
 // /dev/full takes every write into Qt's buffer and fails the flush with "No
 // space left on device", as a full disk does: the failure must be seen
 // before the file would be committed.
+// Without /dev/full, root makes the same device (1, 7) in a folder of its own.
 void SyndicateStoreTest::aDeviceThatFailsOnFlushIsAFailedWrite() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     QFile full(QStringLiteral("/dev/full"));
     if (!full.open(QIODevice::WriteOnly)) {
-        QSKIP("no /dev/full on this system");
+        full.setFileName(dir.filePath(QStringLiteral("full")));
+        const QByteArray made = QFile::encodeName(full.fileName());
+        if (::mknod(made.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0 ||
+            !full.open(QIODevice::WriteOnly)) {
+            QSKIP(qPrintable(QStringLiteral("no /dev/full here, and cannot make one: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        }
     }
     const std::optional<QString> failure = WriteEveryByte(full, QByteArray(1248, 'x'));
     QVERIFY(failure.has_value());
