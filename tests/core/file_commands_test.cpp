@@ -218,6 +218,22 @@ TEST_F(FileCommands, NewAnsweredNoChangesNothing) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// The box closed another way (Escape, its close button) gives neither Yes nor
+// No: nothing is discarded.
+TEST_F(FileCommands, NewClosedWithoutYesOrNoChangesNothing) {
+    for (const MessageAnswer closed : {MessageAnswer::Cancel, MessageAnswer::Ok}) {
+        givenMembers({"Ann", "Bob"}, {.changed = true});
+        ui.messages.clear();
+        state.OpenFile = "/old/place.pwdf";
+        const Snapshot before = snapshot();
+        ui.answers.push_back(closed);
+        logic.New();
+        EXPECT_EQ(ui.messages.size(), 1u) << int(closed);
+        EXPECT_EQ(snapshot(), before) << int(closed);
+        EXPECT_EQ(state.OpenFile, "/old/place.pwdf") << int(closed);
+    }
+}
+
 // Load
 
 TEST_F(FileCommands, LoadShowsFirstMemberOfThree) {

@@ -5,6 +5,8 @@
 // its default/escape button when none is left. runWhileOpen runs a scenario
 // while one of the program's own modal windows is up.
 
+#include "ModalWatchdog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -53,6 +55,7 @@ private:
         if (action_) {
             auto action = std::move(action_);
             action_ = nullptr;
+            const DrivenModal driven(box);
             action(box);
         }
         QAbstractButton* button = nullptr;
@@ -84,6 +87,8 @@ private:
 // Runs `scenario` while `window` is up as the modal window: `open` opens it,
 // and the scenario starts once the window is shown, modal and active. The
 // window is closed with reject() afterwards unless the scenario closed it.
+// A window that never comes up as the modal window, or a modal window left
+// unanswered, fails the test within seconds (ModalWatchdog.h).
 // True when the scenario ran to its end without a failed check.
 inline bool runWhileOpen(QDialog* window, const std::function<void()>& open,
                          const std::function<void()>& scenario) {
@@ -96,6 +101,7 @@ inline bool runWhileOpen(QDialog* window, const std::function<void()>& open,
         }
         poll.stop();
         [&] {
+            const DrivenModal driven(window);
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             scenario();

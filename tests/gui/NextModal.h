@@ -2,6 +2,8 @@
 // Acts on the next modal window of a given type as soon as it shows: a file
 // dialog to fill in, a print dialog to accept, a chart to look at.
 
+#include "ModalWatchdog.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -10,7 +12,8 @@
 namespace poolwise::testing {
 
 // Runs `action` once on the next visible modal widget of type T. The action
-// must close the window (accept or reject). Delete the timer returned to stop
+// must close the window (accept or reject); one it leaves open fails the test
+// within seconds (ModalWatchdog.h). Delete the timer returned to stop
 // waiting for a window that must not come.
 template <typename T> QPointer<QTimer> onNextModal(std::function<void(T*)> action) {
     auto* timer = new QTimer(qApp);
@@ -22,6 +25,7 @@ template <typename T> QPointer<QTimer> onNextModal(std::function<void(T*)> actio
         }
         timer->stop();
         timer->deleteLater();
+        const DrivenModal driven(window);
         action(window);
     });
     timer->start();

@@ -95,10 +95,12 @@ void DrawWindowTest::pick(int number, int value) {
     combo->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(combo->hasFocus());
     const int target = value - 1;
-    while (combo->currentIndex() < target) {
+    // No more presses than the list has items: a box that stops moving fails
+    // here instead of taking the keys for ever.
+    for (int presses = 0; combo->currentIndex() < target && presses < HighestNumber; ++presses) {
         QTest::keyClick(combo, Qt::Key_Down);
     }
-    while (combo->currentIndex() > target) {
+    for (int presses = 0; combo->currentIndex() > target && presses < HighestNumber; ++presses) {
         QTest::keyClick(combo, Qt::Key_Up);
     }
     if (combo->chosenItem() != target) { // on the item already, but typed over

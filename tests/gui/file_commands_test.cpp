@@ -313,20 +313,18 @@ void FileCommandsTest::aNameOfTheLongestLengthIsSavedOver() {
 void FileCommandsTest::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<bool>("onlyWithoutRoot");
+    QTest::addColumn<bool>("readOnlyFolder");
     // The parent "folder" is a regular file: no file can be made there.
     QTest::newRow("parent is a file") << QStringLiteral("plain/inner.pwdf") << false << false;
-    // Permission bits do not stop root.
+    // Permission bits do not stop root: run as root, the folder is also
+    // mounted read-only over itself.
     QTest::newRow("read-only folder") << QStringLiteral("locked/old.pwdf") << true << true;
 }
 
 void FileCommandsTest::failedSaveKeepsTheOldFile() {
     QFETCH(QString, name);
     QFETCH(bool, oldFile);
-    QFETCH(bool, onlyWithoutRoot);
-    if (onlyWithoutRoot && geteuid() == 0) {
-        QSKIP("running as root, which permission bits do not stop");
-    }
+    QFETCH(bool, readOnlyFolder);
     QVERIFY(writeAll(dir_->filePath(QStringLiteral("plain")), "not a folder"));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
     const QString path = dir_->filePath(name);
@@ -336,6 +334,18 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
     }
     QVERIFY(QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
                                   QFile::ReadOwner | QFile::ExeOwner));
+    if (readOnlyFolder && geteuid() == 0) {
+        const QByteArray locked = QFile::encodeName(dir_->filePath(QStringLiteral("locked")));
+        if (::mount(locked.constData(), locked.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            QSKIP(qPrintable(QStringLiteral("running as root, and cannot bind-mount the folder "
+                                            "read-only here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        mounted_ = locked;
+        QVERIFY2(::mount(nullptr, locked.constData(), nullptr,
+                         MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+                 std::strerror(errno));
+    }
 
     const QDir folder = QFileInfo(path).dir();
     const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);

@@ -285,6 +285,40 @@ private slots:
         QCOMPARE(name->text(), QString(30, QLatin1Char('c')));
     }
 
+    // At the limit's edge: a shown name of 35 with 5 selected keeps 30, so a
+    // typed character has no room and the edit does nothing, the selection
+    // staying; with 6 selected there is room for exactly that one.
+    void aTypedCharacterWithNoRoomLeavesTheNameBoxAsItWas_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("selectionAfter");
+        const QString name = QStringLiteral("abcdefghijklmnopqrstuvwxyz012345678"); // 35
+        QTest::newRow("5 selected: no room") << 5 << name << 5;
+        QTest::newRow("6 selected: room for one")
+            << 6 << name.left(10) + QLatin1Char('x') + name.mid(16) << 0;
+    }
+    void aTypedCharacterWithNoRoomLeavesTheNameBoxAsItWas() {
+        QFETCH(int, selected);
+        QFETCH(QString, after);
+        QFETCH(int, selectionAfter);
+        const std::string shown = "abcdefghijklmnopqrstuvwxyz012345678";
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, {shown}, NumberTable{{{0, 1, 2, 3, 4, 5}}});
+        QVERIFY(!path.isEmpty());
+        MainWindowHarness w;
+        loadFile(w, path);
+        auto* name = w.child<QLineEdit>("Edit1");
+        QCOMPARE(name->text(), QString::fromStdString(shown));
+        QTest::mouseClick(name, Qt::LeftButton);
+        name->setSelection(10, selected);
+        QTest::keyClick(name, Qt::Key_X);
+        QCOMPARE(name->text(), after);
+        QCOMPARE(name->selectionLength(), selectionAfter);
+        if (selectionAfter > 0) {
+            QCOMPARE(name->selectionStart(), 10);
+        }
+    }
+
     void aLongPasteIsCutToFit() {
         MainWindowHarness w;
         w.addMember({"1", "2", "3", "4", "5", "6"});
