@@ -40,17 +40,9 @@ public:
         return index;
     }
 
-    // The state after the last value handed out.
-    std::uint64_t state() const { return last_; }
-
-    // The generator as it would be had only the values handed out been drawn.
-    SimRandom consumed() const {
-        SimRandom random;
-        random.setState(last_);
-        return random;
-    }
-
 private:
+    friend struct SimRandomTestAccess;
+
     static constexpr std::uint32_t Modulus = 49;
 
     void advance() {
