@@ -3,13 +3,13 @@
 // command line opened in it), then the event loop until Quit ends it.
 
 #include "app/CommandLine.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -32,7 +32,7 @@ int run(int argc, char** argv, const QString& file) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
+    poolwise::SetProgramIcon();
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
