@@ -45,8 +45,11 @@ int run(int argc, char** argv, const QString& file) {
             form1.openAtStart(file);
         }
 #ifdef POOLWISE_QUIT_WHEN_SHOWN
-        // The start-up benchmark's build: end once the event loop has run.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // The start-up benchmark's build: end once the event loop has run,
+        // unless timed on an X server until the window answers.
+        if (!qEnvironmentVariableIsSet("POOLWISE_STARTUP_STAY")) {
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
 #endif
         return QApplication::exec();
     } catch (const std::exception& error) {
