@@ -4,13 +4,13 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayFailure.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +41,7 @@ int run(char* programName, const std::string& file) {
     displayFailure.reset();
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
+    poolwise::SetProgramIcon();
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
@@ -54,8 +54,11 @@ int run(char* programName, const std::string& file) {
             form1.openAtStart(file);
         }
 #ifdef POOLWISE_QUIT_WHEN_SHOWN
-        // The start-up benchmark's build: end once the event loop has run.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // The start-up benchmark's build: end once the event loop has run,
+        // unless timed on an X server until the window answers.
+        if (!qEnvironmentVariableIsSet("POOLWISE_STARTUP_STAY")) {
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
 #endif
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -1,6 +1,9 @@
 // The imaginary lottery's largest run, 10,400 weeks of 50 members:
 //   Generator - the bare generator making as many calls as that run makes;
-//   RunLogic  - the run itself with its tallies and list lines, no window;
+//   RunLogic  - the run itself with its tallies and list lines, no window,
+//               through the draw source this processor prefers;
+//   RunSource/<source> - the run alone through each draw source this
+//               processor can run (the wide path built for AVX2 among them);
 //   RunWindow - the run through the real window, from the click on
 //               "Start/Re-Run" until the labels are set and the list filled.
 
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -100,6 +104,20 @@ void RunLogic(benchmark::State& state) {
 }
 BENCHMARK(RunLogic)->Unit(benchmark::kMillisecond);
 
+void RunSource(benchmark::State& state, DrawSource source) {
+    const MainState main = largestSyndicate();
+    LotteryState lottery;
+    lottery.Record.Weeks = WeeksLimit;
+    SimRandom random;
+    random.Seed(Seed);
+    ResultLines lines;
+    for (auto _ : state) {
+        RunWeeksWith(source, lottery, main, random, lines);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 void RunWindow(benchmark::State& state) {
     MainState main = largestSyndicate();
     LotteryState lottery;
@@ -127,6 +145,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    for (DrawSource source : DrawSources) {
+        if (CanRun(source)) {
+            benchmark::RegisterBenchmark(
+                (std::string("RunSource/") + DrawSourceName(source)).c_str(), RunSource, source)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,52 +1,80 @@
 #!/bin/sh
-# Builds the benchmarks in Release and prints, in one run:
+# Builds the benchmarks twice, at -O3 (CMake's Release) and at -O2 (a Debian
+# package's flags, from dpkg-buildflags; RelWithDebInfo is -O2 too), and
+# prints, in one run:
 #   start-up: the program against a bare Qt program, each from exec until its
 #             first window is shown and its event loop has run (CPU time,
-#             the two taking turns), and their ratio (target <= 1.6);
+#             the two taking turns), and their ratio (target <= 1.5);
+#   start-up on X: the same two on Xvfb with openbox, from exec until the
+#             window is mapped and answers the window manager's ping, without
+#             and with QT_QPA_PLATFORMTHEME=qt6ct (scripts/startup_x11.py;
+#             skipped, saying so, without Xvfb, openbox or python3-xlib);
+# and for each build:
 #   (a) the bare serial generator chain, as many calls as the largest run,
-#   (b) the largest run's logic (10,400 weeks x 50 members), no window,
+#   (b) the largest run's logic (10,400 weeks x 50 members), no window, by
+#       the draw source this processor prefers, and by each source it can
+#       run (WideAvx2, the wide path built for AVX2, among them),
 #   (c) the same run through the real window,
-#   and the ratios (b)/(a) (target <= 1.0) and (c)/(b) (target <= 1.3).
+#   and the ratios (b)/(a) (target <= 0.9) and (c)/(b) (target <= 1.3).
 # Times are CPU time, medians of many repetitions: the machine may be busy.
 #   scripts/bench.sh [REPETITIONS] [START-UP ROUNDS]     (default 25 and 21)
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build="$here/build-release"
 reps=${1:-25}
 rounds=${2:-21}
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+o3="$here/build-release"
+o2="$here/build-o2"
+debian_flags="$(dpkg-buildflags --get CPPFLAGS 2>/dev/null) $(dpkg-buildflags --get CXXFLAGS 2>/dev/null || echo '-g -O2')"
+debian_ldflags=$(dpkg-buildflags --get LDFLAGS 2>/dev/null || true)
+
+cmake -S "$here" -B "$o3" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DPOOLWISE_BUILD_TESTS=OFF -DPOOLWISE_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target simulation_bench poolwise_startup startup_minimal >/dev/null
+cmake -S "$here" -B "$o2" -G Ninja -DCMAKE_BUILD_TYPE=None \
+      -DCMAKE_CXX_FLAGS="$debian_flags" -DCMAKE_EXE_LINKER_FLAGS="$debian_ldflags" \
+      -DPOOLWISE_BUILD_TESTS=OFF -DPOOLWISE_BUILD_BENCH=ON >/dev/null
+cmake --build "$o3" -j2 --target simulation_bench poolwise_startup startup_minimal >/dev/null
+cmake --build "$o2" -j2 --target simulation_bench >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-startup=$(python3 "$here/scripts/startup_bench.py" "$build/bin/poolwise_startup" \
-                  "$build/bin/startup_minimal" "$rounds")
+startup=$(python3 "$here/scripts/startup_bench.py" "$o3/bin/poolwise_startup" \
+                  "$o3/bin/startup_minimal" "$rounds")
+echo "$startup" | head -n 1
+echo "start-up ratio  Poolwise / minimal Qt      = $(echo "$startup" | tail -n 1 | cut -d' ' -f2)  (target <= 1.5)"
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
+   /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
+    x11=$(/usr/bin/python3 "$here/scripts/startup_x11.py" "$o3/bin/poolwise_startup" \
+                           "$o3/bin/startup_minimal" "$rounds")
+    echo "$x11" | grep -v '^x11-ratio'
+    echo "$x11" | grep '^x11-ratio' | while read -r _ theme ratio; do
+        echo "start-up ratio on Xvfb, theme $theme        = $ratio  (target <= 1.5)"
+    done
+else
+    echo "start-up on Xvfb: skipped (needs Xvfb, openbox, python3-xlib: scripts/deps.sh --with-display)"
+fi
 
-out="$build/simulation_bench.json"
-"$build/bin/simulation_bench" \
-    --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
-    --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$out" --benchmark_out_format=json >/dev/null 2>&1
-
-python3 - "$out" "$startup" <<'PY'
+for build in "$o3:-O3 (Release)" "$o2:-O2 (Debian package flags)"; do
+    dir=${build%%:*}
+    out="$dir/simulation_bench.json"
+    "$dir/bin/simulation_bench" \
+        --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+        --benchmark_enable_random_interleaving=true \
+        --benchmark_out="$out" --benchmark_out_format=json >/dev/null 2>&1
+    python3 - "$out" "${build#*:}" <<'PY'
 import json, sys
 data = json.load(open(sys.argv[1]))
-startup = sys.argv[2].splitlines()
 medians = {}
 for b in data["benchmarks"]:
     if b.get("aggregate_name") == "median":
         medians[b["run_name"]] = b["cpu_time"]
-print(startup[0])
-ratio = float(startup[-1].split()[1])
-print(f"start-up ratio  Poolwise / minimal Qt      = {ratio:.2f}  (target <= 1.6)")
-names = {"Generator": "(a) serial bare chain", "RunLogic": "(b) run logic",
-         "RunWindow": "(c) run through the window"}
-for key, label in names.items():
-    print(f"{label:28s} median cpu {medians[key]:8.3f} ms")
-print(f"(b) / (a)  run logic / serial chain      = "
-      f"{medians['RunLogic'] / medians['Generator']:.2f}  (target <= 1.0)")
-print(f"(c) / (b)  run through window / logic    = "
-      f"{medians['RunWindow'] / medians['RunLogic']:.2f}  (target <= 1.3)")
+print(f"--- {sys.argv[2]}")
+a, b, c = medians["Generator"], medians["RunLogic"], medians["RunWindow"]
+print(f"(a) serial bare chain            median cpu {a:8.3f} ms")
+print(f"(b) run logic, preferred source  median cpu {b:8.3f} ms   (b)/(a) = {b / a:.2f}  (target <= 0.9)")
+for name in sorted(k for k in medians if k.startswith("RunSource/")):
+    t = medians[name]
+    print(f"    {name:28s} median cpu {t:8.3f} ms   /(a) = {t / a:.2f}")
+print(f"(c) run through the window       median cpu {c:8.3f} ms   (c)/(b) = {c / b:.2f}  (target <= 1.3)")
 PY
+done

@@ -17,7 +17,7 @@ packages=(
     adwaita-qt6
 )
 if [[ "${1:-}" == "--with-display" ]]; then
-    packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool qt6ct python3)
+    packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool qt6ct python3 python3-xlib)
 fi
 
 missing=()

@@ -1,23 +1,21 @@
 #pragma once
-// The draws of a run, read by hopping through the draw words of a DrawChunk:
-// a draw is the word at the current position, and the word says where the
-// next draw starts, so the serial part of a draw is one load and a shift.
-// A draw that needs ten candidates or more (word 0, about one in sixty) is
-// drawn one candidate at a time from the chunk's candidates, or, where it
-// runs past them, by a plain generator set to the state at its position. The
-// bonus is only asked for after five matches, so it is worked out again from
-// the generator then. The draws, and the values they take, are exactly those
-// of DrawNumbers on SimRandom.
+// The draws of a run, read by hopping through the draw lengths of a
+// DrawChunk: a draw starts at the current position, its length says where the
+// next one starts, so the serial part of a draw is one byte load and an add;
+// its main numbers are made from its candidates on the way. A draw that needs
+// ten candidates or more (length 0, about one in sixty) is drawn one
+// candidate at a time from the chunk's candidates, or, where it runs past
+// them, by a plain generator set to the state at its position. The bonus is
+// only asked for after five matches, so it is worked out again from the
+// generator then. The draws, and the values they take, are exactly those of
+// DrawNumbers on SimRandom.
 
 #include "simulation/DrawChunk.h"
 #include "simulation/DrawNumbers.h"
-#include "simulation/DrawWords.h"
 #include "simulation/SimRandom.h"
 
 #include <cstddef>
 #include <cstdint>
-
-#if defined(POOLWISE_WIDE_TARGET)
 
 namespace poolwise {
 
@@ -27,8 +25,8 @@ public:
     // (the caller keeps the chunk, so that the stream itself lives in
     // registers).
     DrawStream(std::uint64_t state, DrawChunk& chunk)
-        : chunk_(&chunk), candidates_(chunk.candidates()), words_(chunk.words()),
-          chunkState_(state) {}
+        : chunk_(&chunk), numbers_(chunk.numbers()), lengths_(chunk.lengths()), chunkState_(state) {
+    }
 
     // How many generator values the draws so far have taken.
     std::uint64_t consumed() const { return chunkStart_ + at_; }
@@ -38,12 +36,23 @@ public:
         if (at_ >= DrawChunk::Size) [[unlikely]] {
             nextChunk();
         }
-        const DrawWord word = words_[at_];
-        if (word == 0) [[unlikely]] {
+        const std::size_t length = lengths_[at_];
+        if (length == 0) [[unlikely]] {
             return nextSlowly();
         }
-        at_ = DrawWordNext(word);
-        return word & DrawWordMains;
+        // The first length - 1 candidates, the last being the bonus: six
+        // always, a seventh and eighth when the draw is that long (a repeat
+        // among them changes nothing).
+        const std::uint8_t* number = numbers_ + at_;
+        NumberMask mains = 0;
+#pragma GCC unroll 6
+        for (std::size_t k = 0; k < NumbersPerLine; ++k) {
+            mains |= NumberMask{1} << number[k];
+        }
+        mains |= (NumberMask{1} << number[6]) & -NumberMask{length >= 8};
+        mains |= (NumberMask{1} << number[7]) & -NumberMask{length >= 9};
+        at_ += length;
+        return mains;
     }
 
     // The last draw's bonus number, as a bit: its last value's candidate.
@@ -51,6 +60,30 @@ public:
     NumberMask LastBonus() const {
         const std::uint32_t value = SimRandom::ValueOf(SimRandom::Advance(chunkState_, at_));
         return NumberMask{1} << (value % HighestNumber);
+    }
+
+    struct Slow {
+        NumberMask mains = 0;
+        std::size_t taken = 0; // values the draw takes; 0: more than there are
+    };
+    // The draw that starts at numbers[0], each a candidate 0 to 48, when it
+    // ends within `count` of them. By value in and out, so that the stream's
+    // own state never needs an address.
+    __attribute__((noinline)) static Slow DrawFromCandidates(const std::uint8_t* numbers,
+                                                             std::size_t count) {
+        NumberMask drawn = 0;
+        int different = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const NumberMask bit = NumberMask{1} << numbers[k];
+            if (drawn & bit) {
+                continue;
+            }
+            if (++different == NumbersPerLine + 1) {
+                return {drawn, k + 1};
+            }
+            drawn |= bit;
+        }
+        return {};
     }
 
 private:
@@ -69,7 +102,7 @@ private:
     // A draw of ten candidates or more, from the chunk's candidates while
     // they last, or else from the generator.
     NumberMask nextSlowly() {
-        Slow slow = DrawFromCandidates(candidates_ + at_, DrawChunk::Size + DrawChunk::Carry - at_);
+        Slow slow = DrawFromCandidates(numbers_ + at_, DrawChunk::Size + DrawChunk::Carry - at_);
         if (slow.taken == 0) [[unlikely]] {
             slow = drawFromState(SimRandom::Advance(chunkState_, at_));
         }
@@ -77,28 +110,6 @@ private:
         return slow.mains;
     }
 
-public:
-    struct Slow {
-        NumberMask mains = 0;
-        std::size_t taken = 0; // values the draw takes; 0: more than there are
-    };
-    // The draw that starts at candidates[0], each a number's bit, when it
-    // ends within `count` of them. By value in and out, so that the stream's
-    // own state never needs an address.
-    __attribute__((noinline, target(POOLWISE_WIDE_TARGET))) static Slow
-    DrawFromCandidates(const NumberMask* candidates, std::size_t count) {
-        NumberMask drawn = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const NumberMask before = drawn;
-            drawn |= candidates[k];
-            if (__builtin_popcountll(drawn) == NumbersPerLine + 1) {
-                return {before, k + 1};
-            }
-        }
-        return {};
-    }
-
-private:
     __attribute__((noinline)) static Slow drawFromState(std::uint64_t state) {
         CountedSimRandom counted;
         counted.random.setState(state);
@@ -107,13 +118,11 @@ private:
     }
 
     DrawChunk* chunk_;
-    const NumberMask* candidates_;
-    const DrawWord* words_;
+    const std::uint8_t* numbers_;
+    const std::uint8_t* lengths_;
     std::uint64_t chunkState_;     // the state before the chunk's first candidate
     std::uint64_t chunkStart_ = 0; // values taken before the chunk
     std::size_t at_ = 0;           // the next draw's position in the chunk
 };
 
 } // namespace poolwise
-
-#endif

@@ -14,7 +14,7 @@
 namespace poolwise {
 
 template <std::size_t Depth> class SimRandomAhead {
-    static_assert(Depth >= 1);
+    static_assert(Depth >= 1 && Depth <= 16);
 
 public:
     explicit SimRandomAhead(const SimRandom& random) : last_(random.state()) {
@@ -40,21 +40,16 @@ public:
         return index;
     }
 
-    // The state after the last value handed out.
-    std::uint64_t state() const { return last_; }
-
-    // The generator as it would be had only the values handed out been drawn.
-    SimRandom consumed() const {
-        SimRandom random;
-        random.setState(last_);
-        return random;
-    }
-
 private:
+    friend struct SimRandomTestAccess;
+
     static constexpr std::uint32_t Modulus = 49;
 
     void advance() {
         last_ = ahead_[0];
+        // Unrolled, the queue stays in registers; as a loop, GCC's -O2
+        // makes it two memmove calls per value, five times slower.
+#pragma GCC unroll 16
         for (std::size_t i = 0; i + 1 < Depth; ++i) {
             ahead_[i] = ahead_[i + 1];
             index_[i] = index_[i + 1];

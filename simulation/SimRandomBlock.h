@@ -1,13 +1,12 @@
 #pragma once
-// SimRandom's values several at a time. The generator's chain is serial: each
-// state needs the one before. But state n+k = A^k * state n + c_k, so Lanes
-// chains, each striding Lanes steps, make the same values in the same order
-// without waiting on one another: lane j holds the state of value n+1+j.
-// Blocks that take turns (block b making values n+1+b*Lanes on) stride
-// Lanes times as many steps, and the multiply of one need not wait for the
-// other's.
+// SimRandom's values eight at a time, in two blocks of four lanes (one AVX2
+// register each). The generator's chain is serial: each state needs the one
+// before. But state n+k = A^k * state n + c_k, so eight chains, each striding
+// a multiple of eight steps, make the same values in the same order without
+// waiting on one another: lane j holds the state of value n+1+j.
 
 #include "simulation/SimRandom.h"
+#include "simulation/WideVectors.h"
 
 #include <array>
 #include <cstddef>
@@ -23,50 +22,48 @@ public:
     // multiple of Lanes.
     explicit SimRandomBlock(std::uint64_t state, std::uint64_t stride = Lanes) {
         const SimRandom::Jump jump = SimRandom::JumpOf(stride);
-        multiplier_ = Vector{} + jump.multiplier;
-        increment_ = Vector{} + jump.increment;
+        multiplier_ = U64x4{} + jump.multiplier;
+        increment_ = U64x4{} + jump.increment;
         std::array<std::uint64_t, Lanes> lanes{};
         for (std::uint64_t& lane : lanes) {
             state = SimRandom::Step(state);
             lane = state;
         }
-        __builtin_memcpy(&states_, lanes.data(), sizeof states_);
+        __builtin_memcpy(&low_, lanes.data(), sizeof low_);
+        __builtin_memcpy(&high_, lanes.data() + Lanes / 2, sizeof high_);
     }
 
-    // The next Lanes values, as SimRandom::Next would return them.
-    std::array<std::uint32_t, Lanes> values() const {
-        const Vector value = (states_ << 1) >> 33;
-        std::array<std::uint32_t, Lanes> out{};
-        for (std::size_t j = 0; j < Lanes; ++j) {
-            out[j] = static_cast<std::uint32_t>(value[j]);
-        }
-        return out;
+    // The draw's candidates for the next Lanes values, value % 49, into
+    // out[0..Lanes). The quotient is (value + 0.5) / 49 in double precision,
+    // truncated: the value has 31 bits, so the product is off by less than
+    // 2^-26 while its fraction stays at least 0.5 / 49 from a whole number.
+    POOLWISE_LANES void candidateNumbers(std::uint8_t* out) const {
+        // Bits 32 to 62 of each lane's state: the values SimRandom::Next returns.
+        const U32x8 low = reinterpret_cast<U32x8>(low_);
+        const U32x8 high = reinterpret_cast<U32x8>(high_);
+        const I32x8 value =
+            reinterpret_cast<I32x8>(__builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)) &
+            0x7FFFFFFF;
+        const F64x8 wide = __builtin_convertvector(value, F64x8);
+        const I32x8 quotient = __builtin_convertvector((wide + 0.5) * (1.0 / 49), I32x8);
+        const U8x32 remainder = reinterpret_cast<U8x32>(value - quotient * 49);
+        const U8x8 bytes =
+            __builtin_shufflevector(remainder, remainder, 0, 4, 8, 12, 16, 20, 24, 28);
+        __builtin_memcpy(out, &bytes, sizeof bytes);
     }
 
-    // The draw's candidates for the next Lanes values, value % 49 as the bit
-    // 1 << (value % 49), into out[0..Lanes). The remainder comes from a
-    // multiply and shifts: with M = ceil(2^38 / 49) = 2^32 + 1314785909,
-    // value * M >> 38 is value / 49 for every value below 2^38 / 101
-    // (M * 49 - 2^38 = 101), which holds every 31-bit value; and value * M
-    // stays below 2^64.
-    void candidateBits(std::uint64_t* out) const {
-        const Vector value = (states_ << 1) >> 33;
-        const Vector quotient = (value * QuotientMultiplier) >> 38;
-        const Vector bits = (Vector{} + 1u) << (value - quotient * 49u);
-        __builtin_memcpy(out, &bits, sizeof bits);
+    POOLWISE_LANES void step() {
+        low_ = low_ * multiplier_ + increment_;
+        high_ = high_ * multiplier_ + increment_;
     }
-
-    void step() { states_ = states_ * multiplier_ + increment_; }
 
 private:
-    // The compiler spreads one of these over as many vector registers as the
-    // target has room for, or over plain registers.
-    typedef std::uint64_t Vector __attribute__((vector_size(Lanes * sizeof(std::uint64_t))));
-    static constexpr std::uint64_t QuotientMultiplier = (std::uint64_t{1} << 32) + 1314785909u;
+    friend struct SimRandomTestAccess;
 
-    Vector states_;
-    Vector multiplier_;
-    Vector increment_;
+    U64x4 low_;  // lanes 0 to 3
+    U64x4 high_; // lanes 4 to 7
+    U64x4 multiplier_;
+    U64x4 increment_;
 };
 
 } // namespace poolwise

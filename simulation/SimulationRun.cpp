@@ -3,6 +3,7 @@
 #include "simulation/DrawNumbers.h"
 #include "simulation/DrawStream.h"
 #include "simulation/SimRandomAhead.h"
+#include "simulation/WideFill.h"
 #include "simulation/WideVectors.h"
 #include "syndicate/Cp1252.h"
 #include "syndicate/Format.h"
@@ -202,21 +203,51 @@ void playPlain(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>
     playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
 }
 
-#if defined(POOLWISE_WIDE_TARGET)
-// Built for the wide vectors: the chunk's vector work and the walk through
-// its words inline into one loop.
-__attribute__((target(POOLWISE_WIDE_TARGET))) void
-playWide(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order, Played& played) {
-    DrawChunk chunk(state);
+// The wide path: the chunk's lane work through `fill`, and the walk through
+// its lengths inlined into the weeks' loop.
+__attribute__((always_inline)) inline void playWide(DrawChunk::Fill fill, std::uint64_t state,
+                                                    const Weeks& run,
+                                                    std::vector<std::uint16_t>& order,
+                                                    Played& played) {
+    DrawChunk chunk(state, fill);
     DrawStream draws(state, chunk);
     playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
 }
+
+#if defined(POOLWISE_AVX2_TARGET)
+__attribute__((target(POOLWISE_AVX2_TARGET))) void playWideAvx2(std::uint64_t state,
+                                                                const Weeks& run,
+                                                                std::vector<std::uint16_t>& order,
+                                                                Played& played) {
+    playWide(WideFillOf(DrawSource::WideAvx2), state, run, order, played);
+}
 #endif
+
+void playWideAnyProcessor(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order,
+                          Played& played) {
+    playWide(WideFillOf(DrawSource::WideAnyProcessor), state, run, order, played);
+}
 
 } // namespace
 
+const char* DrawSourceName(DrawSource source) {
+    switch (source) {
+    case DrawSource::Plain:
+        return "Plain";
+    case DrawSource::WideAvx2:
+        return "WideAvx2";
+    case DrawSource::WideAnyProcessor:
+        return "WideAnyProcessor";
+    }
+    return "?";
+}
+
+bool CanRun(DrawSource source) {
+    return source != DrawSource::WideAvx2 || HasAvx2();
+}
+
 DrawSource PreferredDrawSource() {
-    static const DrawSource preferred = HasWideVectors() ? DrawSource::Block : DrawSource::Plain;
+    static const DrawSource preferred = HasAvx2() ? DrawSource::WideAvx2 : DrawSource::Plain;
     return preferred;
 }
 
@@ -256,15 +287,24 @@ void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& mai
         weekWinnings->reserve(static_cast<std::size_t>(weeks));
     }
     played.weekWinnings = weekWinnings;
-#if defined(POOLWISE_WIDE_TARGET)
-    if (source == DrawSource::Block && HasWideVectors()) {
-        playWide(start, run, lines.order, played);
-    } else {
-        playPlain(start, run, lines.order, played);
+    if (!CanRun(source)) {
+        source = DrawSource::Plain;
     }
+    switch (source) {
+    case DrawSource::WideAvx2:
+#if defined(POOLWISE_AVX2_TARGET)
+        playWideAvx2(start, run, lines.order, played);
+        break;
 #else
-    playPlain(start, run, lines.order, played);
+        [[fallthrough]];
 #endif
+    case DrawSource::Plain:
+        playPlain(start, run, lines.order, played);
+        break;
+    case DrawSource::WideAnyProcessor:
+        playWideAnyProcessor(start, run, lines.order, played);
+        break;
+    }
 
     // The record keeps the last draw: draw it again from the same state.
     SimRandom replay;

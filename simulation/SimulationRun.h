@@ -29,11 +29,17 @@ inline constexpr const char* TierLineFormats[PrizeTiers] = {
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
               std::vector<std::uint64_t>* weekWinnings = nullptr);
 
-// Where a run's draws come from: the generator one value at a time, or
-// chunks of draw words made with wide vectors (DrawStream.h). Both make the
-// same draws from the same values; the chunks are quicker, and RunWeeks takes
-// them, where the processor has the wide vectors; elsewhere Block runs as Plain.
-enum class DrawSource { Plain, Block };
+// Where a run's draws come from: the plain generator one value at a time, or
+// the wide path, chunks of candidates and draw lengths made eight lanes at a
+// time (DrawStream.h), built for AVX2 and, so that its logic runs anywhere,
+// for any processor. All make the same draws from the same values; RunWeeks
+// takes the wide path built for AVX2 where the processor has it, else the
+// plain generator. A source the processor cannot run runs as Plain.
+enum class DrawSource { Plain, WideAvx2, WideAnyProcessor };
+inline constexpr DrawSource DrawSources[] = {DrawSource::Plain, DrawSource::WideAvx2,
+                                             DrawSource::WideAnyProcessor};
+const char* DrawSourceName(DrawSource source);
+bool CanRun(DrawSource source);
 DrawSource PreferredDrawSource();
 void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& main,
                   SimRandom& random, ResultLines& lines,

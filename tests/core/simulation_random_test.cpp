@@ -11,6 +11,32 @@
 #include <vector>
 
 namespace poolwise {
+
+// The generators' insides, for the tests only.
+struct SimRandomTestAccess {
+    template <std::size_t Depth> static std::uint64_t state(const SimRandomAhead<Depth>& ahead) {
+        return ahead.last_;
+    }
+    // The block's next Lanes values, as SimRandom::Next would return them.
+    static std::array<std::uint32_t, SimRandomBlock::Lanes> values(const SimRandomBlock& block) {
+        std::array<std::uint64_t, SimRandomBlock::Lanes> states{};
+        __builtin_memcpy(states.data(), &block.low_, sizeof block.low_);
+        __builtin_memcpy(states.data() + SimRandomBlock::Lanes / 2, &block.high_,
+                         sizeof block.high_);
+        std::array<std::uint32_t, SimRandomBlock::Lanes> values{};
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            values[j] = SimRandom::ValueOf(states[j]);
+        }
+        return values;
+    }
+    static void setStates(SimRandomBlock& block,
+                          const std::array<std::uint64_t, SimRandomBlock::Lanes>& states) {
+        __builtin_memcpy(&block.low_, states.data(), sizeof block.low_);
+        __builtin_memcpy(&block.high_, states.data() + SimRandomBlock::Lanes / 2,
+                         sizeof block.high_);
+    }
+};
+
 namespace {
 
 TEST(SimRandom, SeedZeroGivesTheKnownFirstValueAndDraw) {
@@ -52,14 +78,15 @@ TEST(SimRandomAhead, HandsOutExactlyTheGeneratorsValuesAndEndsInItsState) {
         SimRandom plain;
         plain.Seed(seed);
         SimRandomAhead<4> ahead(plain);
-        EXPECT_EQ(ahead.consumed().state(), plain.state());
+        EXPECT_EQ(SimRandomTestAccess::state(ahead), plain.state());
         for (int i = 0; i < 10000; ++i) {
-            ASSERT_EQ(ahead.Next(), plain.Next()) << "seed " << seed << " call " << i;
-            ASSERT_EQ(ahead.state(), plain.state());
+            if (i % 2 == 0) {
+                ASSERT_EQ(ahead.Next(), plain.Next()) << "seed " << seed << " call " << i;
+            } else {
+                ASSERT_EQ(ahead.NextIndex(), plain.Next() % 49) << "seed " << seed << " call " << i;
+            }
+            ASSERT_EQ(SimRandomTestAccess::state(ahead), plain.state());
         }
-        // The states read ahead are not spent.
-        SimRandom resumed = ahead.consumed();
-        EXPECT_EQ(resumed.Next(), plain.Next());
     }
 }
 
@@ -151,13 +178,13 @@ TEST(SimRandomBlock, ValuesAndCandidatesAreThePlainGeneratorsOneByOne) {
         SimRandomBlock block(plain.state());
         // Many blocks, so every lane is checked across block boundaries.
         for (std::size_t chunk = 0; chunk < 2000; ++chunk) {
-            const auto values = block.values();
-            std::array<std::uint64_t, Lanes> bits{};
-            block.candidateBits(bits.data());
+            const auto values = SimRandomTestAccess::values(block);
+            std::array<std::uint8_t, Lanes> numbers{};
+            block.candidateNumbers(numbers.data());
             for (std::size_t j = 0; j < Lanes; ++j) {
                 const std::uint32_t expected = plain.Next();
                 ASSERT_EQ(values[j], expected) << "seed " << seed << " value " << chunk * 8 + j;
-                ASSERT_EQ(bits[j], std::uint64_t{1} << (expected % 49))
+                ASSERT_EQ(numbers[j], expected % 49)
                     << "seed " << seed << " value " << chunk * 8 + j;
             }
             // A refused step leaves the values as they are.
@@ -166,21 +193,46 @@ TEST(SimRandomBlock, ValuesAndCandidatesAreThePlainGeneratorsOneByOne) {
     }
 }
 
+// The candidates of eight values, each put in the upper half of a lane's state.
+std::array<std::uint8_t, SimRandomBlock::Lanes>
+candidatesOf(const std::array<std::uint32_t, SimRandomBlock::Lanes>& values) {
+    std::array<std::uint64_t, SimRandomBlock::Lanes> states{};
+    for (std::size_t j = 0; j < states.size(); ++j) {
+        states[j] = (std::uint64_t{values[j]} << 32) | 0x9E3779B9u;
+    }
+    SimRandomBlock block(0);
+    SimRandomTestAccess::setStates(block, states);
+    std::array<std::uint8_t, SimRandomBlock::Lanes> numbers{};
+    block.candidateNumbers(numbers.data());
+    return numbers;
+}
+
 TEST(SimRandomBlock, TheRemainderHoldsAtEveryMultipleOfFortyNine) {
-    // The candidate's remainder comes from a multiply and shifts: check it
-    // where it is most likely to slip, either side of each multiple of 49,
-    // and at the largest values.
+    // The candidate's remainder comes from a multiply and a truncation: check
+    // it where it is most likely to slip, either side of multiples of 49, and
+    // at the largest values.
+    std::vector<std::uint32_t> values;
     for (std::uint64_t q = 0; q * 49 <= 0x7FFFFFFFu; q += 997) {
-        for (std::uint64_t value : {q * 49, q * 49 + 48}) {
-            if (value > 0x7FFFFFFFu) {
-                continue;
+        for (std::uint64_t value : {q * 49, q * 49 + 1, q * 49 + 47, q * 49 + 48}) {
+            if (value <= 0x7FFFFFFFu) {
+                values.push_back(static_cast<std::uint32_t>(value));
             }
-            const std::uint64_t quotient = (value * ((std::uint64_t{1} << 32) + 1314785909u)) >> 38;
-            ASSERT_EQ(quotient, value / 49) << value;
         }
     }
-    for (std::uint64_t value = 0x7FFFFFFFu - 100000; value <= 0x7FFFFFFFu; ++value) {
-        ASSERT_EQ((value * ((std::uint64_t{1} << 32) + 1314785909u)) >> 38, value / 49) << value;
+    for (std::uint32_t value = 0x7FFFFFFFu - 100000; value <= 0x7FFFFFFFu; ++value) {
+        values.push_back(value);
+        if (value == 0x7FFFFFFFu) {
+            break;
+        }
+    }
+    values.resize((values.size() + 7) / 8 * 8, 48u);
+    for (std::size_t i = 0; i < values.size(); i += 8) {
+        std::array<std::uint32_t, SimRandomBlock::Lanes> eight{};
+        std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(i), 8, eight.begin());
+        const auto numbers = candidatesOf(eight);
+        for (std::size_t j = 0; j < eight.size(); ++j) {
+            ASSERT_EQ(numbers[j], eight[j] % 49) << eight[j];
+        }
     }
 }
 

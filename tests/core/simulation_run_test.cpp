@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -349,11 +351,21 @@ TEST_F(SimulationRun, HoldingEveryNumberOfTheDrawTwiceCountsPositions) {
               std::vector<std::string>{"Ann has a 6 number match, winning £1500000"});
 }
 
-// The block generator's run against the plain generator's and the step by
-// step reference, from 1 week of 1 member to the largest run: every line,
-// the tallies, the total, the last draw and the state the next run starts
-// from; then a second run from that state, to show it continues exactly.
-TEST(SimulationRunSources, BlockAndPlainRunsAgreeLineByLineAndLeaveTheSameState) {
+// Each draw source's run against the step by step reference, from 1 week of
+// 1 member to the largest run: every line, the tallies, the total, the last
+// draw and the state the next run starts from; then a second run from that
+// state, to show it continues exactly. A source this processor cannot run
+// skips, by name.
+class SimulationRunSources : public ::testing::TestWithParam<DrawSource> {
+protected:
+    void SetUp() override {
+        if (!CanRun(GetParam())) {
+            GTEST_SKIP() << DrawSourceName(GetParam()) << ": this processor cannot run it";
+        }
+    }
+};
+
+TEST_P(SimulationRunSources, RunsAgreeWithTheReferenceLineByLineAndLeaveTheSameState) {
     struct Size {
         std::int32_t weeks;
         int members;
@@ -377,45 +389,47 @@ TEST(SimulationRunSources, BlockAndPlainRunsAgreeLineByLineAndLeaveTheSameState)
         for (std::uint32_t seed : seeds) {
             SCOPED_TRACE(::testing::Message()
                          << size.weeks << " weeks x " << size.members << " members, seed " << seed);
-            struct Side {
-                LotteryState lottery;
-                SimRandom random;
-                ResultLines lines;
-            };
-            Side plain, block;
-            for (Side* side : {&plain, &block}) {
-                side->lottery.Record.Weeks = size.weeks;
-                side->random.Seed(seed);
-            }
-            SimRandom reference = plain.random;
+            LotteryState lottery;
+            lottery.Record.Weeks = size.weeks;
+            ResultLines lines;
+            SimRandom random;
+            random.Seed(seed);
+            SimRandom reference = random;
             for (int run = 0; run < 2; ++run) {
-                const ReferenceResult expected =
-                    referenceRun(main, plain.lottery.Record, reference);
-                RunWeeksWith(DrawSource::Plain, plain.lottery, main, plain.random, plain.lines);
-                RunWeeksWith(DrawSource::Block, block.lottery, main, block.random, block.lines);
-                ASSERT_EQ(block.lines.size(), expected.lines.size());
-                ASSERT_EQ(plain.lines.size(), expected.lines.size());
+                const ReferenceResult expected = referenceRun(main, lottery.Record, reference);
+                RunWeeksWith(GetParam(), lottery, main, random, lines);
+                ASSERT_EQ(lines.size(), expected.lines.size());
                 for (std::size_t i = 0; i < expected.lines.size(); ++i) {
-                    ASSERT_EQ(block.lines.line(i), expected.lines[i]) << "line " << i;
-                    ASSERT_EQ(plain.lines.line(i), expected.lines[i]) << "line " << i;
+                    ASSERT_EQ(lines.line(i), expected.lines[i]) << "line " << i;
                 }
                 for (std::size_t t = 0; t < PrizeTiers; ++t) {
-                    EXPECT_EQ(block.lottery.Record.MatchTally[t], expected.tally[t]);
-                    EXPECT_EQ(plain.lottery.Record.MatchTally[t], expected.tally[t]);
+                    EXPECT_EQ(lottery.Record.MatchTally[t], expected.tally[t]);
                 }
-                EXPECT_EQ(block.lottery.TotalWinnings, expected.total);
-                EXPECT_EQ(plain.lottery.TotalWinnings, expected.total);
-                EXPECT_EQ(block.lottery.Record.Drawn, expected.drawn);
-                EXPECT_EQ(block.lottery.Record.Bonus, expected.bonus);
-                EXPECT_EQ(plain.lottery.Record.Drawn, expected.drawn);
-                EXPECT_EQ(block.random.state(), reference.state());
-                EXPECT_EQ(plain.random.state(), reference.state());
-                for (Side* side : {&plain, &block}) {
-                    side->lottery.Record.MatchTally = {};
-                    side->lottery.TotalWinnings = 0;
-                }
+                EXPECT_EQ(lottery.TotalWinnings, expected.total);
+                EXPECT_EQ(lottery.Record.Drawn, expected.drawn);
+                EXPECT_EQ(lottery.Record.Bonus, expected.bonus);
+                EXPECT_EQ(random.state(), reference.state());
+                lottery.Record.MatchTally = {};
+                lottery.TotalWinnings = 0;
             }
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSource, SimulationRunSources, ::testing::ValuesIn(DrawSources),
+                         [](const ::testing::TestParamInfo<DrawSource>& source) {
+                             return std::string(DrawSourceName(source.param));
+                         });
+
+// The run a user gets is one of the sources tested above, and one this
+// processor runs, so it never skips.
+TEST(SimulationRunPreferredSource, IsATestedSourceThisProcessorRuns) {
+    const DrawSource preferred = PreferredDrawSource();
+    EXPECT_TRUE(CanRun(preferred)) << DrawSourceName(preferred);
+    EXPECT_NE(std::find(std::begin(DrawSources), std::end(DrawSources), preferred),
+              std::end(DrawSources));
+    if (CanRun(DrawSource::WideAvx2)) {
+        EXPECT_EQ(preferred, DrawSource::WideAvx2);
     }
 }
 
