@@ -1,6 +1,7 @@
 #include "widgets/ResultsOut.h"
 
 #include "widgets/QtText.h"
+#include "widgets/ResultsMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -41,8 +43,8 @@ bool isCsv(const QString& path) {
 QAction* AddResultsAction(QWidget* list, const char* name, const QString& caption) {
     auto* action = new QAction(caption, list);
     action->setObjectName(QLatin1String(name));
-    list->addAction(action);
-    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list->addAction(action); // its shortcut works in the list
+    ResultsMenu(list)->addAction(action);
     return action;
 }
 

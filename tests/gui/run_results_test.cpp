@@ -175,7 +175,7 @@ private slots:
 
     void theMenuIsOfferedOnlyAfterARun() {
         auto* list = form_->findChild<QListView*>(QStringLiteral("ListBox1"));
-        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         const QList<QAction*> actions = list->actions();
         QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Chart of This Run…"));
