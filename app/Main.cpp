@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
+#include "widgets/FileDialogKeys.h"
 #include "widgets/MenuBarKey.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
@@ -199,6 +200,7 @@ QFileDialog* TForm1::fileDialog(FileDialog which) {
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("pwdf"));
+    CloseCompletionWithDialog(dialog);
     return dialog;
 }
 
