@@ -129,6 +129,9 @@ void TForm1::buildMemberTabs(QWidget* client) {
         numberBoxes_[static_cast<std::size_t>(box)] =
             MakeNumberBox(TabControl1, boxNames[box], QLatin1String(boxHints[box]),
                           {84 + 46 * box, 41, 37 + 8, 21 + 2});
+        // Read out as a person would say it; the hint stays the tooltip.
+        numberBoxes_[static_cast<std::size_t>(box)]->setAccessibleName(
+            QStringLiteral("Number %1").arg(box + 1));
     }
 
     Label2 = MakeLabel(TabControl1, "Label2", QString(), {179, 77});
