@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Settings.h"
+#include "widgets/ContextMenuKey.h"
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/FileDialogKeys.h"
@@ -297,6 +298,7 @@ void TForm1::bindEvents() {
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     BindMenuBarKey(menuBar());
+    BindContextMenuKey(this);
 }
 
 void TForm1::ReadSettings() {

@@ -3,6 +3,7 @@
 // opening, opened by a right click, the Menu key and Shift+F10.
 
 #include "DesktopTheme.h"
+#include "MainWindowHarness.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "widgets/NumberBox.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -164,6 +166,25 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_F10, Qt::ControlModifier);
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // With the program's main window up, Shift+F10 opens the menu of any
+    // control that has one, as the Menu key does: here the name box's own.
+    void shiftF10OpensAnEditBoxsOwnMenu() {
+        testing::MainWindowHarness w;
+        w.addMember({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+        auto* edit = w.child<QLineEdit>("Edit1");
+        QVERIFY(edit->isVisible());
+        edit->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(w.form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 3000);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(!accessibleItems(menu).isEmpty());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 3000);
     }
 };
 
