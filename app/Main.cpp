@@ -1,8 +1,10 @@
 #include "app/Main.h"
 
 #include "app/Settings.h"
+#include "widgets/ContextMenuKey.h"
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
+#include "widgets/FileDialogKeys.h"
 #include "widgets/MenuBarKey.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NameValidator.h"
@@ -128,6 +130,9 @@ void TForm1::buildMemberTabs(QWidget* client) {
         numberBoxes_[static_cast<std::size_t>(box)] =
             MakeNumberBox(TabControl1, boxNames[box], QLatin1String(boxHints[box]),
                           {84 + 46 * box, 41, 37 + 8, 21 + 2});
+        // Read out as a person would say it; the hint stays the tooltip.
+        numberBoxes_[static_cast<std::size_t>(box)]->setAccessibleName(
+            QStringLiteral("Number %1").arg(box + 1));
     }
 
     Label2 = MakeLabel(TabControl1, "Label2", QString(), {179, 77});
@@ -199,6 +204,7 @@ QFileDialog* TForm1::fileDialog(FileDialog which) {
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("pwdf"));
+    CloseCompletionWithDialog(dialog);
     return dialog;
 }
 
@@ -292,6 +298,7 @@ void TForm1::bindEvents() {
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     BindMenuBarKey(menuBar());
+    BindContextMenuKey(this);
 }
 
 void TForm1::ReadSettings() {

@@ -75,6 +75,9 @@ void TForm4::buildControls() {
         boxes_[static_cast<std::size_t>(box)] = MakeNumberBox(
             bonus ? GroupBox2 : GroupBox1, boxNames[box], QLatin1String(boxHints[box]),
             bonus ? QRect(16, 21, 41, 21) : QRect(13 + 48 * box, 20, 41, 21));
+        // Read out as a person would say it; the hint stays the tooltip.
+        boxes_[static_cast<std::size_t>(box)]->setAccessibleName(
+            bonus ? QStringLiteral("Bonus number") : QStringLiteral("Number %1").arg(box + 1));
     }
 
     Button2 =

@@ -1,13 +1,20 @@
 #include "simulation/RunChartWindow.h"
+#include "simulation/RunChartTable.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <utility>
 
 namespace poolwise {
 namespace {
@@ -28,6 +35,15 @@ QString titleFor(const RunRecord& run) {
         .arg(run.members == 1 ? QStringLiteral("member") : QStringLiteral("members"));
 }
 
+// The chart view is read as a chart, not as an unnamed pane.
+QAccessibleInterface* chartViewAccessible(const QString& className, QObject* object) {
+    auto* view = qobject_cast<QChartView*>(object);
+    if (view && className == QLatin1String(view->metaObject()->className())) {
+        return new QAccessibleWidget(view, QAccessible::Chart);
+    }
+    return nullptr;
+}
+
 class RunChartWindow : public QDialog {
 public:
     RunChartWindow(const RunRecord& run, double expectedPerLine, QWidget* parent);
@@ -35,8 +51,11 @@ public:
 
 RunChartWindow::RunChartWindow(const RunRecord& run, double expectedPerLine, QWidget* parent)
     : QDialog(parent) {
+    static const bool chartsReadable = (QAccessible::installFactory(chartViewAccessible), true);
+    Q_UNUSED(chartsReadable);
     setObjectName(QStringLiteral("RunChart"));
-    setWindowTitle(QStringLiteral("Chart of This Run"));
+    // The run in the title: the first thing a screen reader says of the window.
+    setWindowTitle(titleFor(run));
 
     auto* chart = new QChart;
     chart->setObjectName(QStringLiteral("RunChartChart"));
@@ -103,19 +122,59 @@ RunChartWindow::RunChartWindow(const RunRecord& run, double expectedPerLine, QWi
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
 
+    // The picture in words, and its figures as a table, for those who cannot see it.
+    RunChartLines lines{std::move(won), std::move(spent), std::move(should)};
+    const QString description = RunChartDescription(run.weeks, run.members, lines);
+
     auto* view = new QChartView(chart, this);
     view->setObjectName(QStringLiteral("RunChartView"));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(560, 380);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setAccessibleName(QStringLiteral("Chart of winnings and expenditure"));
+    view->setAccessibleDescription(description);
+
+    auto* table = new QTableView(this);
+    table->setObjectName(QStringLiteral("RunChartTable"));
+    table->setModel(new RunChartTable(std::move(lines), table));
+    table->setAccessibleName(QStringLiteral("Weekly figures of the run"));
+    table->setAccessibleDescription(description);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setMinimumSize(view->minimumSize());
+    table->hide();
+
+    // Chart and table share the place; the button swaps them.
+    auto* asTable = new QPushButton(QStringLiteral("Show as &Table"), this);
+    asTable->setObjectName(QStringLiteral("ShowAsTableButton"));
+    asTable->setAutoDefault(false);
+    connect(asTable, &QPushButton::clicked, this, [view, table, asTable] {
+        const bool toTable = table->isHidden();
+        view->setVisible(!toTable);
+        table->setVisible(toTable);
+        asTable->setText(toTable ? QStringLiteral("Show as &Chart")
+                                 : QStringLiteral("Show as &Table"));
+        (toTable ? static_cast<QWidget*>(table) : view)->setFocus(Qt::OtherFocusReason);
+    });
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(asTable);
+    buttons->addStretch();
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    setTabOrder(view, table);
+    setTabOrder(table, asTable);
+    setTabOrder(asTable, close);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/ControlFactory.h"
 
 #include "widgets/NumberBox.h"
+#include "widgets/NumberBoxAccessible.h"
 #include "widgets/WindowFit.h"
 
 #include <QGroupBox>
@@ -39,6 +40,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
 }
 
 NumberBox* MakeNumberBox(QWidget* parent, const char* name, const QString& hint, QRect place) {
+    ReadNumberBoxesByName();
     auto* box = new NumberBox(parent);
     box->setToolTip(hint);
     box->setAccessibleName(QString(hint).remove(QStringLiteral("Enter ")));

@@ -39,6 +39,10 @@ void ShowHelpTopic(QWidget* owner, const QString& helpPath, int topic) {
     HelpBookWindow* window = windowFor(owner);
     window->showTopic(FindTopic(helpPath, topic));
     window->show();
+    // The page takes the keys as soon as the window is active, the first
+    // time too: left to itself the window would give them to its first
+    // button.
+    window->setFocus(Qt::OtherFocusReason);
     window->raise();
     window->activateWindow();
 }

@@ -3,6 +3,7 @@
 #include "widgets/FileWriter.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/QtText.h"
+#include "widgets/ResultsMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -42,8 +44,8 @@ bool isCsv(const QString& path) {
 QAction* AddResultsAction(QWidget* list, const char* name, const QString& caption) {
     auto* action = new QAction(caption, list);
     action->setObjectName(QLatin1String(name));
-    list->addAction(action);
-    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list->addAction(action); // its shortcut works in the list
+    ResultsMenu(list)->addAction(action);
     return action;
 }
 

@@ -84,7 +84,7 @@ private slots:
 
     void theMenuIsOfferedOnceACheckHasPassed() {
         auto* list = form_->findChild<QListWidget*>(QStringLiteral("ListBox1"));
-        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         QStringList texts;
         for (QAction* a : list->actions()) {
             texts << a->text();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -89,6 +90,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    // First, so that its window is the program's first help window.
+    void theFirstHelpWindowTakesTheKeys();
     void contentsWithoutSettingsSaysHelpIsMissing_data();
     void contentsWithoutSettingsSaysHelpIsMissing();
     void contentsOpensTheMainWindowTopicInOneReusedWindow();
@@ -131,6 +134,25 @@ void HelpTest::cleanup() {
 void HelpTest::activate(QWidget* window) {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void HelpTest::theFirstHelpWindowTakesTheKeys() {
+    MainWindowHarness w{{.settingsDir = withSettings_.path()}};
+    const auto& form = w.form;
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(helpWindowOf(form.get()) && helpWindowOf(form.get())->isVisible());
+    QWidget* window = helpWindowOf(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTextBrowser* browser = helpBrowserOf(form.get());
+    QCOMPARE(QApplication::focusWidget(), browser);
+
+    // Low enough for the page to scroll.
+    window->resize(window->width(), 160);
+    QScrollBar* bar = browser->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+    QTRY_VERIFY(bar->value() > 0);
 }
 
 void HelpTest::contentsWithoutSettingsSaysHelpIsMissing_data() {

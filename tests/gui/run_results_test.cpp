@@ -19,6 +19,8 @@
 #include <QLineSeries>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -175,7 +177,7 @@ private slots:
 
     void theMenuIsOfferedOnlyAfterARun() {
         auto* list = form_->findChild<QListView*>(QStringLiteral("ListBox1"));
-        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         const QList<QAction*> actions = list->actions();
         QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Chart of This Run…"));
@@ -240,6 +242,68 @@ private slots:
             QVERIFY(titles.contains(QStringLiteral("Pounds (£)")));
             looked = true;
             window->accept();
+        });
+        action("ChartOfThisRun1")->trigger();
+        QVERIFY(looked);
+    }
+
+    // The chart for those who cannot see it: the run in the title, its totals
+    // in the view's description, its weekly figures in a table reached by key.
+    void theChartIsDescribedAndGivenAsATable() {
+        run();
+        const auto [winnings, expenditure] = totals();
+        bool looked = false;
+        onNextModal<QDialog>([&, winnings = winnings, expenditure = expenditure](QDialog* window) {
+            const auto closeAnyway = qScopeGuard([window] { window->accept(); });
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QCOMPARE(window->windowTitle(), QStringLiteral("A run of 520 weeks for 3 members"));
+            auto* view = window->findChild<QChartView*>(QStringLiteral("RunChartView"));
+            QVERIFY(view);
+            QVERIFY(!view->accessibleName().isEmpty());
+            const QString description =
+                QStringLiteral("520 weeks for 3 members: total winnings £%1, total expenditure "
+                               "£%2, expected winnings £700.11.")
+                    .arg(winnings)
+                    .arg(expenditure);
+            QCOMPARE(view->accessibleDescription(), description);
+
+            auto* table = window->findChild<QTableView*>(QStringLiteral("RunChartTable"));
+            QVERIFY(table);
+            QVERIFY(!table->isVisible());
+            QTest::keyClick(window->windowHandle(), Qt::Key_T, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(table->isVisible(), 3000);
+            QVERIFY(!view->isVisible());
+            QVERIFY(table->hasFocus());
+            QCOMPARE(table->accessibleDescription(), description);
+
+            // Row by row the chart's figures, ending at the run's totals.
+            const QAbstractItemModel* model = table->model();
+            QCOMPARE(model->rowCount(), 520);
+            QCOMPARE(model->columnCount(), 4);
+            QLineSeries* won = nullptr;
+            for (QAbstractSeries* s : view->chart()->series()) {
+                if (s->objectName() == QLatin1String("WinningsSeries")) {
+                    won = qobject_cast<QLineSeries*>(s);
+                }
+            }
+            QVERIFY(won);
+            auto cell = [model](int row, int column) {
+                return model->index(row, column).data().toString();
+            };
+            for (int row = 0; row < 520; ++row) {
+                QCOMPARE(cell(row, 0), QString::number(row + 1));
+                QCOMPARE(cell(row, 1),
+                         QStringLiteral("£%1").arg(static_cast<qint64>(won->at(row).y())));
+                QCOMPARE(cell(row, 2), QStringLiteral("£%1").arg(3 * (row + 1)));
+            }
+            QCOMPARE(cell(519, 1), QStringLiteral("£%1").arg(winnings));
+            QCOMPARE(cell(519, 2), QStringLiteral("£%1").arg(expenditure));
+            QCOMPARE(cell(519, 3), QStringLiteral("£700.11"));
+
+            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier); // back to the chart
+            QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 3000);
+            QVERIFY(!table->isVisible());
+            looked = true;
         });
         action("ChartOfThisRun1")->trigger();
         QVERIFY(looked);
