@@ -54,7 +54,8 @@ int run(int argc, char** argv, const QString& file) {
     } catch (...) {
         poolwise::ShowApplicationError(nullptr, QStringLiteral("Unknown error"));
     }
-    return 0;
+    // Only a failure reaches here: a script or a desktop launcher must see it.
+    return EXIT_FAILURE;
 }
 
 } // namespace
