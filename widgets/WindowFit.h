@@ -6,19 +6,14 @@
 // its style at any time, also after the windows exist: each window then
 // fits itself again.
 
+#include "widgets/Scaled.h"
+
 #include <QRect>
 #include <functional>
 
 class QWidget;
 
 namespace poolwise {
-
-// Lengths and places at a scale. A place's edges are scaled, so controls
-// that lie side by side at the design font stay side by side.
-int Scaled(int length, double scale);
-QPoint Scaled(QPoint point, double scale);
-QSize Scaled(QSize size, double scale);
-QRect Scaled(QRect place, double scale);
 
 // A control's place at the design font, in its parent. A label given no
 // size is as wide and high as its text.

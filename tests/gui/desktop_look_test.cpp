@@ -13,6 +13,7 @@
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
 #include "simulation/SimulationWindow.h"
+#include "widgets/CaptionGroupBox.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpBookWindow.h"
 #include "widgets/TabStrip.h"
@@ -112,6 +113,10 @@ QList<QWidget*> controlsOf(QWidget* client) {
 }
 
 QRect groupCaption(QGroupBox* group) {
+    // The program's group boxes draw their own captions.
+    if (const auto* own = dynamic_cast<const CaptionGroupBox*>(group)) {
+        return own->captionRect();
+    }
     QStyleOptionGroupBox option;
     option.initFrom(group);
     option.text = group->title();
