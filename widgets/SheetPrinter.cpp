@@ -136,28 +136,40 @@ public:
 } // namespace
 } // namespace poolwise
 
-using poolwise::paintSheet;
-using poolwise::PrinterHolder;
+namespace poolwise {
+namespace {
 
-QPrinter* poolwise_printer_of(QWidget* owner) {
-    auto* holder = static_cast<PrinterHolder*>(
-        owner->findChild<QObject*>(QLatin1String(PrinterHolder::Name), Qt::FindDirectChildrenOnly));
-    if (!holder) {
-        holder = new PrinterHolder(owner);
-    }
-    return &holder->printer;
-}
+class SheetPrinterPlugin : public QObject, public SheetPrinterInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID POOLWISE_SHEET_PRINTER_IID)
+    Q_INTERFACES(poolwise::SheetPrinterInterface)
 
-bool poolwise_print_sheet(QWidget* owner, const poolwise::PrintedSheet& sheet, QString* failure) {
-    QPrinter& printer = *poolwise_printer_of(owner);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(sheet.title);
-    // One page: no page range to choose.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted || paintSheet(printer, sheet)) {
-        return true;
+public:
+    QPrinter* printerOf(QWidget* owner) override {
+        auto* holder = static_cast<PrinterHolder*>(owner->findChild<QObject*>(
+            QLatin1String(PrinterHolder::Name), Qt::FindDirectChildrenOnly));
+        if (!holder) {
+            holder = new PrinterHolder(owner);
+        }
+        return &holder->printer;
     }
-    *failure = printer.outputFileName();
-    return false;
-}
+
+    bool printSheet(QWidget* owner, const PrintedSheet& sheet, QString* failure) override {
+        QPrinter& printer = *printerOf(owner);
+        QPrintDialog dialog(&printer, owner);
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        dialog.setWindowTitle(sheet.title);
+        // One page: no page range to choose.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted || paintSheet(printer, sheet)) {
+            return true;
+        }
+        *failure = printer.outputFileName();
+        return false;
+    }
+};
+
+} // namespace
+} // namespace poolwise
+
+#include "SheetPrinter.moc"

@@ -4,6 +4,7 @@
 #include "DesktopTheme.h"
 #include "NextModal.h"
 #include "PdfText.h"
+#include "PrinterOf.h"
 #include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "widgets/Look.h"
