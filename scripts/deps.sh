@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream
     python3  # scripts/check_layers.py, the layers test
+    clang-format clang-tidy  # scripts/ci-lint.sh
     # The GNOME look, which the window test checks the windows under too.
     adwaita-qt6
 )

@@ -42,6 +42,8 @@ run_suite "packager's build" "$root/build-package/src/build"
 run_suite "sanitizer build" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPOOLWISE_SANITIZE=ON \
     -DPOOLWISE_BUILD_BENCH=OFF -DPOOLWISE_WERROR=ON
 
+"$root/scripts/ci-lint.sh" "$root/build-asan" || failed=$((failed + 1))
+
 echo
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
