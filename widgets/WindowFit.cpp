@@ -169,10 +169,6 @@ void SetDesignPlace(QWidget* control, QRect place) {
     placeAt(control, 1);
 }
 
-QRect DesignPlace(const QWidget* control) {
-    return control->property(DesignPlaceProperty).toRect();
-}
-
 void KeepOwnFont(QWidget* widget) {
     widget->setProperty(OwnFontProperty, true);
 }

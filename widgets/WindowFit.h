@@ -18,7 +18,6 @@ namespace poolwise {
 // A control's place at the design font, in its parent. A label given no
 // size is as wide and high as its text.
 void SetDesignPlace(QWidget* control, QRect place);
-QRect DesignPlace(const QWidget* control);
 
 // A widget whose window sets its font itself keeps that font through fits.
 void KeepOwnFont(QWidget* widget);
