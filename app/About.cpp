@@ -1,7 +1,6 @@
 #include "app/About.h"
 
 #include "widgets/ControlFactory.h"
-#include "widgets/FirstPolish.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowFit.h"
 
@@ -92,13 +91,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setObjectName(QStringLiteral("Form3"));
     // Never shown (no caption bar), but read out by screen readers.
     setWindowTitle(QStringLiteral("About Poolwise"));
-}
-
-bool TForm3::event(QEvent* event) {
-    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
-        return true;
-    }
-    return QDialog::event(event);
+    makeControls();
 }
 
 void TForm3::makeControls() {

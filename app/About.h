@@ -30,9 +30,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The controls are made when the box is first polished, before it first
-    // shows or is measured, rather than at start-up.
-    bool event(QEvent* event) override;
 
 private:
     void makeControls();

@@ -90,7 +90,8 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw) {
+void TForm1::setOtherWindows(DialogOnDemand* simulation, DialogOnDemand* about,
+                             DialogOnDemand* draw) {
     simulation_ = simulation;
     about_ = about;
     draw_ = draw;

@@ -24,6 +24,7 @@ class QTabBar;
 
 namespace poolwise {
 
+class DialogOnDemand;
 class ExitTracker;
 class NameValidator;
 class TabStrip;
@@ -34,9 +35,10 @@ public:
     explicit TForm1(MainState& state);
     ~TForm1() override;
 
-    // The other windows, created after this one; the openers show them
-    // modally. Only the program's start knows their classes.
-    void setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw);
+    // The other windows, created after this one; the openers show their
+    // dialogs modally, made on the first opening. Only the program's start
+    // knows their classes.
+    void setOtherWindows(DialogOnDemand* simulation, DialogOnDemand* about, DialogOnDemand* draw);
 
     MainLogic& logic() { return logic_; }
 
@@ -129,9 +131,9 @@ private:
     ExitTracker* exits_ = nullptr;
     bool quitting_ = false;
 
-    QDialog* simulation_ = nullptr;
-    QDialog* about_ = nullptr;
-    QDialog* draw_ = nullptr;
+    DialogOnDemand* simulation_ = nullptr;
+    DialogOnDemand* about_ = nullptr;
+    DialogOnDemand* draw_ = nullptr;
 
     TabStrip* TabControl1 = nullptr;
     std::array<QComboBox*, NumbersPerLine> numberBoxes_{};

@@ -1,6 +1,7 @@
 // The main window's controls as the logic sees them.
 
 #include "app/Main.h"
+#include "widgets/DialogOnDemand.h"
 #include "widgets/ExitTracker.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
@@ -171,13 +172,15 @@ void TForm1::closeAllHelp() {
 
 namespace {
 
-// Shows one of the other windows centred and modal; none given, nothing.
-void ShowCentredModal(QDialog* window) {
+// Shows one of the other windows centred and modal, its dialog made on the
+// first opening; none given, nothing.
+void ShowCentredModal(DialogOnDemand* window) {
     if (!window) {
         return;
     }
-    CentreOnScreen(window);
-    window->exec();
+    QDialog& dialog = window->dialog();
+    CentreOnScreen(&dialog);
+    dialog.exec();
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #pragma once
 // The program's four windows, created once at start-up in this order: the
-// main window (which reads the settings), the simulation window (which seeds
-// the generator), the About box and the draw window. They live until the
-// program ends; each opening shows the same window again.
+// main window (which reads the settings), the simulation window's logic
+// (which seeds the generator), the About box and the draw window's logic.
+// The last three make their dialogs when first opened and keep them until
+// the program ends; each opening shows the same dialog again.
 
-#include "app/About.h"
+#include "app/AboutWindow.h"
 #include "app/Main.h"
+#include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
 #include "syndicate/SharedState.h"
 
 namespace poolwise {
@@ -15,9 +18,9 @@ namespace poolwise {
 struct ProgramWindows {
     // Members are built in the order they are declared.
     TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
+    SimulationWindow form2;
+    AboutWindow form3;
+    DrawWindow form4;
 
     ProgramWindows(MainState& main, LotteryState& lottery,
                    const SecondsClock& clock = SystemSeconds)

@@ -66,7 +66,8 @@ int run(char* programName, const std::string& file) {
     } catch (...) {
         poolwise::ShowApplicationError(nullptr, QStringLiteral("Unknown error"));
     }
-    return 0;
+    // Only a failure reaches here: a script or a desktop launcher must see it.
+    return EXIT_FAILURE;
 }
 
 } // namespace

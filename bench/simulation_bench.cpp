@@ -12,6 +12,7 @@
 #include "simulation/SimRandom.h"
 #include "simulation/SimulationLogic.h"
 #include "simulation/SimulationRun.h"
+#include "simulation/SimulationWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -96,6 +97,7 @@ void RunLogic(benchmark::State& state) {
     NoWindow window;
     SimulationLogic logic(lottery, main, window);
     logic.FormCreate(Seed);
+    logic.showSettings();
     for (auto _ : state) {
         logic.Button1Click();
         benchmark::DoNotOptimize(window.lines);
@@ -122,8 +124,8 @@ void RunWindow(benchmark::State& state) {
     MainState main = largestSyndicate();
     LotteryState lottery;
     lottery.Record.Weeks = WeeksLimit;
-    TForm2 form(lottery, main, nullptr, [] { return Seed; });
-    form.ensurePolished(); // its controls are made then
+    SimulationWindow window(lottery, main, nullptr, [] { return Seed; });
+    TForm2& form = window.form();
     auto* start = form.findChild<QPushButton*>(QStringLiteral("Button1"));
     auto* list = form.findChild<QListView*>(QStringLiteral("ListBox1"));
     if (!start || !list) {

@@ -2,13 +2,11 @@
 
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
-#include "widgets/FirstPolish.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberBox.h"
 #include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -31,28 +29,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-TForm4::TForm4(LotteryState& lottery, MainState& main, QWidget* parent)
-    : QDialog(parent), main_(main), logic_(main, lottery, *this) {
+TForm4::TForm4(DrawWindowLogic& logic, const MainState& main, QWidget* parent)
+    : QDialog(parent), main_(main), logic_(logic) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
     setFixedSize(ClientWidth, ClientHeight);
     // The frame first: changing it later would polish every control again.
     SetTitleOnlyFrame(this);
-}
-
-bool TForm4::event(QEvent* event) {
-    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
-        return true;
-    }
-    return QDialog::event(event);
-}
-
-void TForm4::makeControls() {
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
     bindEvents();
-    set_combos();
     fit();
     FollowDesktop(this, [this] { fit(); });
     // The first control in the focus order has the focus when the window first shows.
@@ -119,7 +106,6 @@ void TForm4::bindEvents() {
 }
 
 template <typename Handler> void TForm4::handle(Handler&& handler) {
-    ensurePolished(); // the controls exist
     RunHandler(this, std::forward<Handler>(handler));
 }
 

@@ -20,13 +20,17 @@ namespace poolwise {
 class ExitTracker;
 class NumberBox;
 
+// The window's dialog, made with its controls when it is first needed
+// (DrawWindow); its logic is made at start-up.
 class TForm4 : public QDialog, private DrawControls {
     Q_OBJECT
 public:
-    TForm4(LotteryState& lottery, MainState& main, QWidget* parent = nullptr);
+    TForm4(DrawWindowLogic& logic, const MainState& main, QWidget* parent = nullptr);
     ~TForm4() override;
 
     DrawWindowLogic& logic() { return logic_; }
+    // The controls as the logic sees them.
+    DrawControls& controls() { return *this; }
 
     // The handlers.
     void set_combos();
@@ -40,13 +44,7 @@ public:
     void SaveResults();
     void PrintResults();
 
-protected:
-    // The controls are made when the window is first polished, before it
-    // first shows or is measured, rather than at start-up.
-    bool event(QEvent* event) override;
-
 private:
-    void makeControls();
     void buildControls();
     void setTabOrder();
     void bindEvents();
@@ -70,8 +68,8 @@ private:
     void showHelpTopic(int topic) override;
     void closeWindow() override;
 
-    MainState& main_;
-    DrawWindowLogic logic_;
+    const MainState& main_;
+    DrawWindowLogic& logic_;
     ExitTracker* exits_ = nullptr;
 
     QGroupBox* GroupBox1 = nullptr;

@@ -13,11 +13,13 @@ packages=(
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream
+    python3  # scripts/check_layers.py, the layers test
+    clang-format clang-tidy  # scripts/ci-lint.sh
     # The GNOME look, which the window test checks the windows under too.
     adwaita-qt6
 )
 if [[ "${1:-}" == "--with-display" ]]; then
-    packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool qt6ct python3 python3-xlib)
+    packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool qt6ct python3-xlib)
 fi
 
 missing=()

@@ -71,6 +71,7 @@ run_suite "sanitizer build" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPOOLWI
     -DPOOLWISE_BUILD_BENCH=OFF -DPOOLWISE_WERROR=ON
 
 "$root/scripts/ci-fuzz.sh" 60 || failed=$((failed + 1))
+"$root/scripts/ci-lint.sh" "$root/build-asan" || failed=$((failed + 1))
 
 echo
 for test in "${skipped_names[@]}"; do

@@ -3,14 +3,12 @@
 
 #include "widgets/ControlFactory.h"
 #include "widgets/ExitTracker.h"
-#include "widgets/FirstPolish.h"
 #include "widgets/HelpBook.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -61,33 +59,15 @@ QRect inside(QRect container, QRect place) {
 
 } // namespace
 
-TForm2::TForm2(LotteryState& lottery, MainState& main, QWidget* parent, const SecondsClock& clock)
-    : QDialog(parent), main_(main), logic_(lottery, main, *this) {
+TForm2::TForm2(SimulationLogic& logic, const MainState& main, QWidget* parent)
+    : QDialog(parent), main_(main), logic_(logic) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Imaginary Lotto"));
     SetTitleOnlyFrame(this);
-    // Seeds the generator now; what it shows waits for the controls.
-    logic_.FormCreate(clock ? clock() : SystemSeconds());
-}
-
-bool TForm2::event(QEvent* event) {
-    if (MakeControlsOnFirstPolish(event, Button1 != nullptr, [this] { makeControls(); })) {
-        return true;
-    }
-    return QDialog::event(event);
-}
-
-void TForm2::makeControls() {
     SetDialogFontFirst(this, {ClientWidth, ClientHeight});
     buildControls();
     setTabOrder();
     bindEvents();
-    for (std::size_t i = 0; i < SettingEdits; ++i) {
-        edits_[i]->setText(startTexts_[i]);
-    }
-    for (std::size_t i = 0; i < TotalLabels; ++i) {
-        totals_[i]->setToolTip(startTips_[i]);
-    }
     fit();
     FollowDesktop(this, [this] { fit(); });
 }
@@ -215,7 +195,6 @@ void TForm2::bindEvents() {
 }
 
 template <typename Handler> void TForm2::handle(Handler&& handler) {
-    ensurePolished(); // the controls exist
     RunHandler(this, std::forward<Handler>(handler));
 }
 
@@ -248,17 +227,11 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 std::string TForm2::editText(int edit) const {
-    const auto i = static_cast<std::size_t>(edit);
-    return toUtf8(edits_[i] ? edits_[i]->text() : startTexts_[i]);
+    return toUtf8(edits_[static_cast<std::size_t>(edit)]->text());
 }
 
 void TForm2::setEditText(int edit, const std::string& text) {
-    const auto i = static_cast<std::size_t>(edit);
-    if (edits_[i]) {
-        edits_[i]->setText(fromUtf8(text));
-    } else {
-        startTexts_[i] = fromUtf8(text);
-    }
+    edits_[static_cast<std::size_t>(edit)]->setText(fromUtf8(text));
 }
 
 void TForm2::showResultLines(const ResultLines& lines) {
@@ -277,12 +250,7 @@ void TForm2::setTotalLabel(int label, const std::string& text) {
 }
 
 void TForm2::setTotalTip(int label, const std::string& text) {
-    const auto i = static_cast<std::size_t>(label);
-    if (totals_[i]) {
-        totals_[i]->setToolTip(fromUtf8(text));
-    } else {
-        startTips_[i] = fromUtf8(text);
-    }
+    totals_[static_cast<std::size_t>(label)]->setToolTip(fromUtf8(text));
 }
 
 MessageAnswer TForm2::showMessage(const Message& message) {

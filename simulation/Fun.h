@@ -22,15 +22,17 @@ namespace poolwise {
 class ExitTracker;
 class ResultListModel;
 
+// The window's dialog, made with its controls when it is first needed
+// (SimulationWindow); its logic is made at start-up.
 class TForm2 : public QDialog, private SimulationControls {
     Q_OBJECT
 public:
-    // Seeds the generator from `clock` (the current time in whole seconds).
-    TForm2(LotteryState& lottery, MainState& main, QWidget* parent = nullptr,
-           const SecondsClock& clock = SystemSeconds);
+    TForm2(SimulationLogic& logic, const MainState& main, QWidget* parent = nullptr);
     ~TForm2() override;
 
     SimulationLogic& logic() { return logic_; }
+    // The controls as the logic sees them.
+    SimulationControls& controls() { return *this; }
 
     // The handlers.
     void changed();
@@ -49,12 +51,8 @@ public:
 protected:
     // The window has no cancel button: Escape closes nothing.
     void keyPressEvent(QKeyEvent* event) override;
-    // The controls are made when the window is first polished, before it
-    // first shows or is measured, rather than at start-up.
-    bool event(QEvent* event) override;
 
 private:
-    void makeControls();
     void buildControls();
     // Places and font for the desktop's font; the labels beside their edits.
     void fit();
@@ -79,8 +77,8 @@ private:
     void showHelpTopic(int topic) override;
     void closeWithCancel() override;
 
-    MainState& main_;
-    SimulationLogic logic_;
+    const MainState& main_;
+    SimulationLogic& logic_;
     ExitTracker* exits_ = nullptr;
     double scale_ = 1;
 
@@ -96,9 +94,6 @@ private:
     ResultListModel* results_ = nullptr;
     QFrame* Panel1 = nullptr;
     std::array<QLabel*, TotalLabels> totals_{}; // Label8..Label13
-    // What the window is given to show before its controls are made.
-    std::array<QString, SettingEdits> startTexts_;
-    std::array<QString, TotalLabels> startTips_;
     QAction* chartAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;

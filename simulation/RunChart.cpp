@@ -10,10 +10,8 @@ namespace poolwise {
 
 void ShowRunChart(const RunRecord& run, QWidget* parent) {
     QString failure;
-    auto* show = ModuleFunction<decltype(poolwise_show_run_chart)>(
-        RunChartModule, "poolwise_show_run_chart", &failure);
-    if (show) {
-        show(run, ExpectedWinningsPerLine(run.payout), parent);
+    if (auto* chart = ModuleInterface<RunChartInterface>(RunChartModule, &failure)) {
+        chart->showRunChart(run, ExpectedWinningsPerLine(run.payout), parent);
         return;
     }
     ShowMessageBox(parent, {.title = "Chart of This Run",

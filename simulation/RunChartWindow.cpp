@@ -180,8 +180,22 @@ RunChartWindow::RunChartWindow(const RunRecord& run, double expectedPerLine, QWi
 } // namespace
 } // namespace poolwise
 
-void poolwise_show_run_chart(const poolwise::RunRecord& run, double expectedPerLine,
-                             QWidget* parent) {
-    poolwise::RunChartWindow window(run, expectedPerLine, parent);
-    window.exec();
-}
+namespace poolwise {
+namespace {
+
+class RunChartPlugin : public QObject, public RunChartInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID POOLWISE_RUN_CHART_IID)
+    Q_INTERFACES(poolwise::RunChartInterface)
+
+public:
+    void showRunChart(const RunRecord& run, double expectedPerLine, QWidget* parent) override {
+        RunChartWindow window(run, expectedPerLine, parent);
+        window.exec();
+    }
+};
+
+} // namespace
+} // namespace poolwise
+
+#include "RunChartWindow.moc"

@@ -30,12 +30,15 @@ std::uint32_t SystemSeconds() {
 }
 
 void SimulationLogic::FormCreate(std::uint32_t seconds) {
+    random_.Seed(seconds);
+}
+
+void SimulationLogic::showSettings() {
     const DrawRecord& record = lottery_.Record;
     ui_.setEditText(0, std::to_string(record.Weeks));
     for (std::size_t t = 0; t < PrizeTiers; ++t) {
         ui_.setEditText(static_cast<int>(t) + 1, std::to_string(record.Payout[t]));
     }
-    random_.Seed(seconds);
     showTips();
 }
 

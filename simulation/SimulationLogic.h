@@ -46,8 +46,12 @@ public:
     SimulationLogic(LotteryState& lottery, MainState& main, SimulationControls& controls)
         : lottery_(lottery), main_(main), ui_(controls) {}
 
-    // The window's creation: the settings into the edits, then the seed.
+    // The window's creation at start-up: the seed. Its controls are made
+    // later, when it is first shown (showSettings).
     void FormCreate(std::uint32_t seconds);
+    // The window's controls have been made: the settings into the edits and
+    // the totals' tooltips.
+    void showSettings();
 
     void changed();      // takes the six settings
     void Button1Click(); // the run

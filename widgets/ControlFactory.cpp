@@ -1,5 +1,6 @@
 #include "widgets/ControlFactory.h"
 
+#include "widgets/CaptionGroupBox.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxAccessible.h"
 #include "widgets/WindowFit.h"
@@ -21,7 +22,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* group = new QGroupBox(caption, parent);
+    auto* group = new CaptionGroupBox(caption, parent);
     PlaceControl(group, name, place);
     return group;
 }

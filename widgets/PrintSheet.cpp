@@ -10,17 +10,10 @@
 
 namespace poolwise {
 
-QPrinter* PrinterOf(QWidget* owner) {
-    auto* printerOf = ModuleFunction<decltype(poolwise_printer_of)>(SheetPrinterModule,
-                                                                    "poolwise_printer_of", nullptr);
-    return printerOf ? printerOf(owner) : nullptr;
-}
-
 void PrintSheet(QWidget* owner, const PrintedSheet& sheet) {
     QString failure;
-    auto* print = ModuleFunction<decltype(poolwise_print_sheet)>(SheetPrinterModule,
-                                                                 "poolwise_print_sheet", &failure);
-    if (print && print(owner, sheet, &failure)) {
+    auto* printer = ModuleInterface<SheetPrinterInterface>(SheetPrinterModule, &failure);
+    if (printer && printer->printSheet(owner, sheet, &failure)) {
         return;
     }
     ShowMessageBox(owner, {.title = toUtf8(sheet.title),

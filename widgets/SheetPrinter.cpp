@@ -157,40 +157,45 @@ QString printToFile(const QPrinter& printer, const PrintedSheet& sheet, const QS
     return reason.isEmpty() ? QString() : FileWriter::failureDetail(file, reason);
 }
 
+class SheetPrinterPlugin : public QObject, public SheetPrinterInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID POOLWISE_SHEET_PRINTER_IID)
+    Q_INTERFACES(poolwise::SheetPrinterInterface)
+
+public:
+    QPrinter* printerOf(QWidget* owner) override {
+        auto* holder = static_cast<PrinterHolder*>(owner->findChild<QObject*>(
+            QLatin1String(PrinterHolder::Name), Qt::FindDirectChildrenOnly));
+        if (!holder) {
+            holder = new PrinterHolder(owner);
+        }
+        return &holder->printer;
+    }
+
+    bool printSheet(QWidget* owner, const PrintedSheet& sheet, QString* failure) override {
+        QPrinter& printer = *printerOf(owner);
+        QPrintDialog dialog(&printer, owner);
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        dialog.setWindowTitle(sheet.title);
+        // One page: no page range to choose.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted) {
+            return true;
+        }
+        const QString file = printer.outputFileName();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+            *failure = printToFile(printer, sheet, file);
+            return failure->isEmpty();
+        }
+        if (paintSheet(printer, printer.resolution(), sheet)) {
+            return true;
+        }
+        *failure = file;
+        return false;
+    }
+};
+
 } // namespace
 } // namespace poolwise
 
-using poolwise::paintSheet;
-using poolwise::PrinterHolder;
-using poolwise::printToFile;
-
-QPrinter* poolwise_printer_of(QWidget* owner) {
-    auto* holder = static_cast<PrinterHolder*>(
-        owner->findChild<QObject*>(QLatin1String(PrinterHolder::Name), Qt::FindDirectChildrenOnly));
-    if (!holder) {
-        holder = new PrinterHolder(owner);
-    }
-    return &holder->printer;
-}
-
-bool poolwise_print_sheet(QWidget* owner, const poolwise::PrintedSheet& sheet, QString* failure) {
-    QPrinter& printer = *poolwise_printer_of(owner);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(sheet.title);
-    // One page: no page range to choose.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        return true;
-    }
-    const QString file = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        *failure = printToFile(printer, sheet, file);
-        return failure->isEmpty();
-    }
-    if (paintSheet(printer, printer.resolution(), sheet)) {
-        return true;
-    }
-    *failure = file;
-    return false;
-}
+#include "SheetPrinter.moc"

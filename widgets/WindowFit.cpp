@@ -1,13 +1,12 @@
 #include "widgets/WindowFit.h"
 
-#include "widgets/CaptionFrameStyle.h"
+#include "widgets/CaptionGroupBox.h"
 #include "widgets/Look.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -165,31 +164,9 @@ private:
 
 } // namespace
 
-int Scaled(int length, double scale) {
-    return static_cast<int>(std::lround(length * scale));
-}
-
-QPoint Scaled(QPoint point, double scale) {
-    return {Scaled(point.x(), scale), Scaled(point.y(), scale)};
-}
-
-QSize Scaled(QSize size, double scale) {
-    return {Scaled(size.width(), scale), Scaled(size.height(), scale)};
-}
-
-QRect Scaled(QRect place, double scale) {
-    const QPoint topLeft = Scaled(place.topLeft(), scale);
-    const QPoint end = Scaled(place.topLeft() + QPoint(place.width(), place.height()), scale);
-    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
-}
-
 void SetDesignPlace(QWidget* control, QRect place) {
     control->setProperty(DesignPlaceProperty, place);
     placeAt(control, 1);
-}
-
-QRect DesignPlace(const QWidget* control) {
-    return control->property(DesignPlaceProperty).toRect();
 }
 
 void KeepOwnFont(QWidget* widget) {
@@ -207,9 +184,8 @@ void FitControls(QWidget* window, double scale) {
         placeAt(control, scale);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             growToCaption(button);
-        } else if (auto* group = qobject_cast<QGroupBox*>(control);
-                   group && !group->title().isEmpty()) {
-            SetCaptionFrame(group, scale);
+        } else if (auto* group = dynamic_cast<CaptionGroupBox*>(control)) {
+            group->setScale(scale);
         } else if (qobject_cast<QComboBox*>(control) ||
                    (qobject_cast<QLineEdit*>(control) &&
                     !qobject_cast<QComboBox*>(control->parentWidget()))) {

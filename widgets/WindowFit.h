@@ -6,6 +6,8 @@
 // its style at any time, also after the windows exist: each window then
 // fits itself again.
 
+#include "widgets/Scaled.h"
+
 #include <QRect>
 #include <functional>
 
@@ -13,17 +15,9 @@ class QWidget;
 
 namespace poolwise {
 
-// Lengths and places at a scale. A place's edges are scaled, so controls
-// that lie side by side at the design font stay side by side.
-int Scaled(int length, double scale);
-QPoint Scaled(QPoint point, double scale);
-QSize Scaled(QSize size, double scale);
-QRect Scaled(QRect place, double scale);
-
 // A control's place at the design font, in its parent. A label given no
 // size is as wide and high as its text.
 void SetDesignPlace(QWidget* control, QRect place);
-QRect DesignPlace(const QWidget* control);
 
 // A widget whose window sets its font itself keeps that font through fits.
 void KeepOwnFont(QWidget* widget);

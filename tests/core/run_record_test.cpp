@@ -71,6 +71,7 @@ protected:
     RunRecordLogic() {
         main = syndicateOf(30, 5);
         logic.FormCreate(0);
+        logic.showSettings();
     }
 
     MainState main;

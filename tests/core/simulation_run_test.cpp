@@ -95,7 +95,10 @@ std::array<std::string, TotalLabels> labelsOf(const ReferenceResult& r, std::int
 
 class SimulationRun : public ::testing::Test {
 protected:
-    SimulationRun() { logic.FormCreate(0); }
+    SimulationRun() {
+        logic.FormCreate(0);
+        logic.showSettings();
+    }
 
     void addMember(const std::string& name, NumberRow numbersMinusOne) {
         const auto j = static_cast<std::size_t>(main.MemberCount++);

@@ -8,7 +8,10 @@ namespace {
 
 class SimulationSettings : public ::testing::Test {
 protected:
-    SimulationSettings() { logic.FormCreate(0); }
+    SimulationSettings() {
+        logic.FormCreate(0);
+        logic.showSettings();
+    }
 
     void type(std::array<std::string, SettingEdits> texts) { ui.edits = std::move(texts); }
     std::array<std::uint32_t, PrizeTiers>& prizes() { return lottery.Record.Payout; }
@@ -28,6 +31,9 @@ TEST_F(SimulationSettings, CreationShowsTheRecordAndSeedsFromTheClock) {
     testing::FakeSimulationControls otherUi;
     SimulationLogic otherLogic(other, main, otherUi);
     otherLogic.FormCreate(987654321);
+    // The seed needs no controls: the window's are made when it first shows.
+    EXPECT_EQ(otherUi.edits, (std::array<std::string, SettingEdits>{}));
+    otherLogic.showSettings();
     // Weeks as a signed decimal, prizes as unsigned decimals.
     EXPECT_EQ(otherUi.edits,
               (std::array<std::string, SettingEdits>{"-3", "0", "1", "4294967295", "7", "8"}));

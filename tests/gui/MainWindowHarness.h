@@ -7,9 +7,12 @@
 
 #include "ModalAnswerer.h"
 #include "app/About.h"
+#include "app/AboutWindow.h"
 #include "app/Main.h"
+#include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>
@@ -78,10 +81,15 @@ struct MainWindowHarness {
     MainState state;
     LotteryState lottery;
     // Made after the main window, as the program makes them; torn down after it.
-    std::unique_ptr<TForm2> simulation;
-    std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm4> draw;
+    std::unique_ptr<SimulationWindow> simulationWindow;
+    std::unique_ptr<AboutWindow> aboutWindow;
+    std::unique_ptr<DrawWindow> drawWindow;
     std::unique_ptr<TForm1> form;
+    // Their dialogs, made at once so that a test can reach their controls
+    // before it opens them; the main window's openers show these.
+    TForm2* simulation = nullptr;
+    TForm3* about = nullptr;
+    TForm4* draw = nullptr;
 
     MainWindowHarness() : MainWindowHarness(HarnessOptions{}) {}
 
@@ -93,11 +101,14 @@ struct MainWindowHarness {
         form = std::make_unique<TForm1>(state);
         if (options.otherWindows) {
             // Runs are seeded from a fixed time, so that every run draws the same.
-            simulation =
-                std::make_unique<TForm2>(lottery, state, nullptr, [] { return std::uint32_t{0}; });
-            about = std::make_unique<TForm3>();
-            draw = std::make_unique<TForm4>(lottery, state);
-            form->setOtherWindows(simulation.get(), about.get(), draw.get());
+            simulationWindow = std::make_unique<SimulationWindow>(lottery, state, nullptr,
+                                                                  [] { return std::uint32_t{0}; });
+            aboutWindow = std::make_unique<AboutWindow>();
+            drawWindow = std::make_unique<DrawWindow>(lottery, state);
+            form->setOtherWindows(simulationWindow.get(), aboutWindow.get(), drawWindow.get());
+            simulation = &simulationWindow->form();
+            about = &aboutWindow->form();
+            draw = &drawWindow->form();
         }
         form->show();
         activate();

@@ -26,7 +26,7 @@ struct Placement {
 // Opens the About box with `opener` of the main window, notes where it shows
 // and closes it with its OK button.
 bool openAndCloseWithOk(MainWindowHarness& w, const char* opener, Placement* placement = nullptr) {
-    return w.whileOpen(w.about.get(), opener, [&w, placement] {
+    return w.whileOpen(w.about, opener, [&w, placement] {
         if (placement) {
             placement->placed = w.about->frameGeometry();
             placement->screenArea = w.about->screen()->availableGeometry();
@@ -55,7 +55,6 @@ private slots:
 
 void AboutTest::isLaidOutAsDrawn() {
     TForm3 box;
-    box.ensurePolished(); // its controls are made then
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(box.size(), QSize(405, 177));
     QCOMPARE(box.minimumSize(), box.maximumSize());

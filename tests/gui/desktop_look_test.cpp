@@ -7,9 +7,13 @@
 
 #include "DesktopTheme.h"
 #include "app/About.h"
+#include "app/AboutWindow.h"
 #include "app/Main.h"
+#include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
+#include "widgets/CaptionGroupBox.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpBookWindow.h"
 #include "widgets/TabStrip.h"
@@ -109,6 +113,10 @@ QList<QWidget*> controlsOf(QWidget* client) {
 }
 
 QRect groupCaption(QGroupBox* group) {
+    // The program's group boxes draw their own captions.
+    if (const auto* own = dynamic_cast<const CaptionGroupBox*>(group)) {
+        return own->captionRect();
+    }
     QStyleOptionGroupBox option;
     option.initFrom(group);
     option.text = group->title();
@@ -385,9 +393,12 @@ class DesktopLookTest : public QObject {
     struct Program {
         MainState main;
         LotteryState lottery;
-        TForm2 form2{lottery, main, nullptr, [] { return std::uint32_t{1718000000}; }};
-        TForm3 form3;
-        TForm4 form4{lottery, main};
+        SimulationWindow window2{lottery, main, nullptr, [] { return std::uint32_t{1718000000}; }};
+        AboutWindow window3;
+        DrawWindow window4{lottery, main};
+        TForm2& form2 = window2.form();
+        TForm3& form3 = window3.form();
+        TForm4& form4 = window4.form();
         TForm1 form1{main}; // torn down first: it shows the others
         help::HelpBookWindow* help = nullptr;
     };
@@ -410,7 +421,7 @@ void DesktopLookTest::initTestCase() {
     QApplication::setPalette(lightPalette());
     program_ = std::make_unique<Program>();
     Program& p = *program_;
-    p.form1.setOtherWindows(&p.form2, &p.form3, &p.form4);
+    p.form1.setOtherWindows(&p.window2, &p.window3, &p.window4);
 
     // A member, so the tabs, the number boxes and the name box show.
     p.form1.findChild<QPushButton*>(QStringLiteral("Button4"))->click();

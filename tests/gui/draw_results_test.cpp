@@ -4,6 +4,8 @@
 #include "DesktopTheme.h"
 #include "NextModal.h"
 #include "PdfText.h"
+#include "PrinterOf.h"
+#include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "widgets/Look.h"
 #include "widgets/NumberBox.h"
@@ -31,7 +33,8 @@ class DrawResultsTest : public QObject {
 
     std::unique_ptr<MainState> main_;
     std::unique_ptr<LotteryState> lottery_;
-    std::unique_ptr<TForm4> form_;
+    std::unique_ptr<DrawWindow> window_;
+    TForm4* form_ = nullptr;
 
     QAction* action(const char* name) const {
         return form_->findChild<QAction*>(QLatin1String(name));
@@ -76,11 +79,15 @@ private slots:
         }
         main_->MemberNames[3] = "Di \"Lucky\" Zo\xEB"; // Windows-1252
         main_->MemberCount = 4;
-        form_ = std::make_unique<TForm4>(*lottery_, *main_);
+        window_ = std::make_unique<DrawWindow>(*lottery_, *main_);
+        form_ = &window_->form();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        window_.reset();
+    }
 
     void theMenuIsOfferedOnceACheckHasPassed() {
         auto* list = form_->findChild<QListWidget*>(QStringLiteral("ListBox1"));
@@ -155,7 +162,7 @@ private slots:
         check();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("week.pdf"));
-        QPrinter* printer = PrinterOf(form_.get());
+        QPrinter* printer = PrinterOf(form_);
         QVERIFY(printer);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);

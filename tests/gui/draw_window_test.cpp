@@ -49,7 +49,7 @@ private slots:
     void helpWithoutAHelpFileSaysSo();
 
 private:
-    TForm4* form4() const { return w_->draw.get(); }
+    TForm4* form4() const { return w_->draw; }
     NumberBox* box(int number) const {
         return form4()->findChild<NumberBox*>(QStringLiteral("ComboBox%1").arg(number));
     }
@@ -126,7 +126,6 @@ void DrawWindowTest::pickDraw(const std::array<int, DrawBoxes>& numbers) {
 }
 
 void DrawWindowTest::buildsTheWindowAsDescribed() {
-    form4()->ensurePolished(); // its controls are made then
     QCOMPARE(form4()->windowTitle(), QStringLiteral("Enter Saturdays or Wednesdays Numbers"));
     QCOMPARE(form4()->size(), QSize(399, 271));
     QCOMPARE(form4()->minimumSize(), form4()->maximumSize());

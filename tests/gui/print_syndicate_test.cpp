@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 #include "NextModal.h"
 #include "PdfText.h"
+#include "PrinterOf.h"
 #include "widgets/Look.h"
 #include "widgets/PrintSheet.h"
 

@@ -5,6 +5,7 @@
 #include "NextModal.h"
 #include "simulation/Fun.h"
 #include "simulation/RunChart.h"
+#include "simulation/SimulationWindow.h"
 #include "widgets/Look.h"
 
 #include <QAbstractItemModel>
@@ -86,7 +87,8 @@ class RunResultsTest : public QObject {
 
     std::unique_ptr<MainState> main_;
     std::unique_ptr<LotteryState> lottery_;
-    std::unique_ptr<TForm2> form_;
+    std::unique_ptr<SimulationWindow> window_;
+    TForm2* form_ = nullptr;
 
     QLabel* label(int n) const {
         return form_->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
@@ -135,11 +137,15 @@ private slots:
         lottery_ = std::make_unique<LotteryState>();
         threeMembers(*main_);
         lottery_->Record.Weeks = 520; // ten years: some three-matches for sure
-        form_ = std::make_unique<TForm2>(*lottery_, *main_, nullptr, [] { return 1u; });
+        window_ = std::make_unique<SimulationWindow>(*lottery_, *main_, nullptr, [] { return 1u; });
+        form_ = &window_->form();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        window_.reset();
+    }
 
     void tooltipsGiveTheOddsBeforeARunAndTheRunAfter() {
         QCOMPARE(label(9)->toolTip(), QStringLiteral("3 Number matches: 1 in 56.66 per line"));

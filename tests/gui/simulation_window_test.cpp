@@ -5,6 +5,7 @@
 #include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -135,8 +136,8 @@ private slots:
     void startsWithTheRecordsSettingsAndItsLayout() {
         LotteryState lottery;
         MainState main;
-        TForm2 form(lottery, main);
-        form.ensurePolished(); // its controls are made then
+        SimulationWindow window(lottery, main);
+        TForm2& form = window.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Imaginary Lotto"));
         QCOMPARE(form.size(), QSize(387, 394));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -181,7 +182,8 @@ private slots:
     void nothingIsClippedBeforeOrAfterRuns() {
         LotteryState lottery;
         MainState main;
-        TForm2 form(lottery, main, nullptr, [] { return std::uint32_t{1718000000}; });
+        SimulationWindow window(lottery, main, nullptr, [] { return std::uint32_t{1718000000}; });
+        TForm2& form = window.form();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         checkNothingClipped(form);

@@ -1,12 +1,13 @@
-// Start-up: the four windows are created once, hidden, in the order main
-// window, simulation window (which seeds the generator while it is being
-// created), About box, draw window.
+// Start-up: the main window is created, then the other windows' logic in
+// the order simulation (which seeds the generator), About, draw; no other
+// window's dialog is made until it is first needed, and then it is kept.
 
 #include "app/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -37,11 +38,11 @@ public:
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond();
+    void logicAtStartAndDialogsWhenFirstNeeded();
     void aHugeSparseSettingsFileDelaysNothing();
 };
 
-void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
+void StartupTest::logicAtStartAndDialogsWhenFirstNeeded() {
     CreationLog log;
     qApp->installEventFilter(&log);
     std::size_t createdWhenSeeded = 0;
@@ -53,51 +54,46 @@ void StartupTest::theFourWindowsAreCreatedInOrderAndTheSeedDuringTheSecond() {
     });
     qApp->removeEventFilter(&log);
 
-    const QObject* const order[] = {&windows.form1, &windows.form2, &windows.form3, &windows.form4};
-    std::vector<const QObject*> windowsSeen;
-    std::size_t form2Created = 0;
-    std::size_t form3Created = 0;
+    // The main window is made, then the seed; no dialog is made.
+    std::size_t form1Created = 0;
+    std::vector<const QObject*> dialogsMade;
     for (std::size_t i = 0; i < log.created.size(); ++i) {
-        for (const QObject* window : order) {
-            if (log.created[i] == window) {
-                windowsSeen.push_back(window);
-                form2Created = window == order[1] ? i + 1 : form2Created;
-                form3Created = window == order[2] ? i + 1 : form3Created;
-            }
+        if (log.created[i] == &windows.form1) {
+            form1Created = i + 1;
+        }
+        if (qobject_cast<const QDialog*>(log.created[i])) {
+            dialogsMade.push_back(log.created[i]);
         }
     }
-    QCOMPARE(windowsSeen.size(), std::size(order));
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        QCOMPARE(windowsSeen[i], order[i]);
-    }
-    // The generator is seeded while the simulation window is being created.
-    QVERIFY(createdWhenSeeded >= form2Created);
-    QVERIFY(createdWhenSeeded < form3Created);
+    QVERIFY(form1Created > 0);
+    QVERIFY(dialogsMade.empty());
+    QVERIFY(createdWhenSeeded >= form1Created);
+    QCOMPARE(createdWhenSeeded, log.created.size());
     QCOMPARE(windows.form2.logic().random().state(), std::uint64_t{1}); // seed 0
+    QVERIFY(!windows.form2.formMade());
+    QVERIFY(!windows.form3.formMade());
+    QVERIFY(!windows.form4.formMade());
 
-    // All hidden; the main window already holds what start-up gives it.
     QVERIFY(!windows.form1.isVisible());
-    QVERIFY(!windows.form2.isVisible());
-    QVERIFY(!windows.form3.isVisible());
-    QVERIFY(!windows.form4.isVisible());
     QCOMPARE(windows.form1.windowTitle(), QStringLiteral("Poolwise - Untitled"));
 
-    // The other windows make their controls when first polished, before they
-    // first show, and show what start-up gave them: not when the event loop
-    // first turns.
+    // A dialog is made with its controls when first needed, shows what the
+    // start gave its logic, and is kept.
     QCoreApplication::processEvents();
-    for (QWidget* window :
-         {static_cast<QWidget*>(&windows.form2), static_cast<QWidget*>(&windows.form3),
-          static_cast<QWidget*>(&windows.form4)}) {
-        QVERIFY2(window->findChildren<QWidget*>().isEmpty(), qPrintable(window->objectName()));
-        window->ensurePolished();
-        QVERIFY2(window->findChild<QPushButton*>(QStringLiteral("Button1")),
-                 qPrintable(window->objectName()));
+    QDialog* const dialogs[] = {&windows.form2.dialog(), &windows.form3.dialog(),
+                                &windows.form4.dialog()};
+    for (QDialog* dialog : dialogs) {
+        QVERIFY2(dialog->findChild<QPushButton*>(QStringLiteral("Button1")),
+                 qPrintable(dialog->objectName()));
+        QVERIFY(!dialog->isVisible());
     }
-    auto* weeks = windows.form2.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QCOMPARE(&windows.form2.dialog(), dialogs[0]);
+    QCOMPARE(&windows.form3.dialog(), dialogs[1]);
+    QCOMPARE(&windows.form4.dialog(), dialogs[2]);
+    auto* weeks = dialogs[0]->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     QVERIFY(weeks);
     QCOMPARE(weeks->text(), QString::number(lottery.Record.Weeks));
-    QVERIFY(!windows.form2.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip().isEmpty());
+    QVERIFY(!dialogs[0]->findChild<QLabel*>(QStringLiteral("Label8"))->toolTip().isEmpty());
     QCOMPARE(windows.form2.logic().random().state(), std::uint64_t{1}); // not seeded again
 }
 

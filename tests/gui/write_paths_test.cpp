@@ -7,6 +7,7 @@
 #include "FileTestSupport.h"
 #include "MainWindowHarness.h"
 #include "NextModal.h"
+#include "PrinterOf.h"
 #include "widgets/NumberBox.h"
 #include "widgets/PrintSheet.h"
 #include "widgets/TabStrip.h"
