@@ -16,7 +16,7 @@ namespace poolwise {
 inline constexpr char NameEnd = '\x0D';
 inline constexpr std::size_t MaxFileNameBytes = 254; // longest name a file may carry
 inline constexpr std::size_t WordBytes = 4;
-inline constexpr std::size_t TableBytes = NumberRows * NumbersPerLine * WordBytes; // 1224
+inline constexpr std::size_t TableBytes = WordBytes * NumberRows * NumbersPerLine; // 1224
 // The longest well-formed file: signature, count, 50 names of 254 bytes each
 // with its 0x0D, and the table. Nothing after that is ever used.
 inline constexpr std::size_t MaxFileBytes = FileSignature.size() * WordBytes + WordBytes +
