@@ -24,7 +24,7 @@ skipped_tests() {
             notrun = $0 ~ /status="notrun"/
             why = ""
         }
-        notrun && /(^|>)SKIP   :|\[  SKIPPED \]/ { sub(/.*<system-out>/, ""); why = why " | " $0 }
+        notrun && (why == "" || /SKIP   :/) && /(^|>)SKIP   :|\[  SKIPPED \]/ { sub(/.*<system-out>/, ""); why = why " | " $0 }
         /<\/testcase>/ { if (notrun) print test why; notrun = 0 }
     ' "$1"
 }
