@@ -40,7 +40,7 @@ echo "== packager's build: README Install commands, staged install"
 CMAKE_BUILD_PARALLEL_LEVEL=$jobs "$root/scripts/package-check.sh" "$root/build-package"
 run_suite "packager's build" "$root/build-package/src/build"
 run_suite "sanitizer build" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPOOLWISE_SANITIZE=ON \
-    -DPOOLWISE_BUILD_BENCH=OFF -DPOOLWISE_WERROR=ON
+    -DPOOLWISE_BUILD_TESTS=ON -DPOOLWISE_WERROR=ON
 
 echo
 echo "$passed passed, $failed failed"
