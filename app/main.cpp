@@ -6,6 +6,7 @@
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/QuitOnSignals.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int run(int argc, char** argv, const QString& file) {
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("poolwise")));
+    poolwise::QuitOnSignals(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
