@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream
+    dpkg-dev debhelper lintian  # the Debian package (scripts/ci-package.sh)
     # The GNOME look, which the window test checks the windows under too.
     adwaita-qt6
 )
