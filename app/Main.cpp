@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/LastFolder.h"
 
 #include "app/Settings.h"
 #include "widgets/ControlFactory.h"
@@ -314,6 +315,7 @@ void TForm1::ReadSettings() {
         documents = QDir::homePath();
     }
     state_.DocumentsDir = documents.toStdString();
+    state_.LastFolder = ReadLastFolder();
 }
 
 template <typename Handler> void TForm1::handle(Handler&& handler) {
