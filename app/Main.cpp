@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/LastFolder.h"
 
 #include "app/Settings.h"
 #include "widgets/ContextMenuKey.h"
@@ -322,6 +323,7 @@ void TForm1::ReadSettings() {
         documents = QDir::homePath();
     }
     state_.DocumentsDir = documents.toStdString();
+    state_.LastFolder = ReadLastFolder();
 }
 
 template <typename Handler> void TForm1::handle(Handler&& handler) {

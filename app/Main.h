@@ -115,7 +115,7 @@ private:
     void setStatusVisible(bool visible) override;
     void setCaption(const std::string& caption) override;
     MessageAnswer showMessage(const Message& message) override;
-    std::optional<std::string> askSavePath(const std::string& folder) override;
+    std::optional<std::string> askSavePath(const std::string& start) override;
     std::optional<std::string> askOpenPath(const std::string& folder) override;
     void showHelpTopic(int topic) override;
     void closeAllHelp() override;

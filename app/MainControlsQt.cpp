@@ -1,5 +1,6 @@
 // The main window's controls as the logic sees them.
 
+#include "app/LastFolder.h"
 #include "app/Main.h"
 #include "widgets/DialogOnDemand.h"
 #include "widgets/ExitTracker.h"
@@ -135,27 +136,33 @@ MessageAnswer TForm1::showMessage(const Message& message) {
 
 namespace {
 
-// The dialog starts in `folder`, offering the name it returned last when that
-// lies in the same folder.
-std::optional<std::string> RunFileDialog(QFileDialog* dialog, const QString& folder) {
+// The dialog starts in `start` when that is a folder, offering the name it
+// returned last when that lies in the same folder; given a file, it starts in
+// the file's folder and proposes its name. The chosen file's folder is
+// remembered for the next run.
+std::optional<std::string> RunFileDialog(QFileDialog* dialog, const QString& start) {
     static constexpr const char* LastChosen = "poolwiseLastChosen";
+    const QFileInfo startInfo(start);
+    const bool startIsFile = !start.isEmpty() && !startInfo.isDir();
+    const QString folder = startIsFile ? startInfo.absolutePath() : start;
     dialog->setDirectory(folder);
     const QString last = dialog->property(LastChosen).toString();
     const bool besideLast =
         !last.isEmpty() && QFileInfo(last).absolutePath() == QFileInfo(folder).absoluteFilePath();
-    dialog->selectFile(besideLast ? last : QString());
+    dialog->selectFile(startIsFile ? startInfo.fileName() : besideLast ? last : QString());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString chosen = dialog->selectedFiles().constFirst();
     dialog->setProperty(LastChosen, chosen);
+    RememberLastFolder(toUtf8(QFileInfo(chosen).absolutePath()));
     return toUtf8(chosen);
 }
 
 } // namespace
 
-std::optional<std::string> TForm1::askSavePath(const std::string& folder) {
-    return RunFileDialog(fileDialog(FileDialog::Save), fromUtf8(folder));
+std::optional<std::string> TForm1::askSavePath(const std::string& start) {
+    return RunFileDialog(fileDialog(FileDialog::Save), fromUtf8(start));
 }
 
 std::optional<std::string> TForm1::askOpenPath(const std::string& folder) {

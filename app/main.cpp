@@ -8,6 +8,7 @@
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/QuitOnSignals.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int run(char* programName, const std::string& file) {
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     poolwise::SetProgramIcon();
+    poolwise::QuitOnSignals(app);
 
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;

@@ -15,6 +15,7 @@ packages=(
     desktop-file-utils appstream
     python3  # scripts/check_layers.py, the layers test
     clang-format clang-tidy  # scripts/ci-lint.sh
+    dpkg-dev debhelper lintian  # the Debian package (scripts/ci-package.sh)
     # The GNOME look, which the window test checks the windows under too.
     adwaita-qt6
 )

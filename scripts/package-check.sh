@@ -3,6 +3,7 @@
 # commands, exactly as written there, run in a clean copy of the checkout,
 # with the install put into a staging root (DESTDIR). Then checks what landed,
 # validates the desktop entry and the AppStream metainfo, and uninstalls.
+# (CI checks the Debian package instead: scripts/ci-package.sh.)
 # Prints "package check passed" at the end, or stops at the first fault.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,8 +27,6 @@ fi
 export DESTDIR=$work/stage
 cd "$work/src"
 for command in "${commands[@]}"; do
-    # Staged, and already root or not: sudo has nothing to do here.
-    command=${command#sudo }
     echo "== README: $command"
     bash -c "$command" 2>&1 | tee -a "$work/build.log"
 done
@@ -76,9 +75,10 @@ desktop-file-validate "$prefix/share/applications/poolwise.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/invalid.poolwise.Poolwise.metainfo.xml"
 "$prefix/bin/poolwise" --version
 
-# Uninstall takes away everything the install put down.
+# Uninstall takes away everything the install put down, and the folders it
+# made for it.
 cmake --build build --target uninstall >/dev/null
-left=$(find "$DESTDIR" -type f)
+left=$(find "$DESTDIR" -mindepth 1)
 if [[ -n $left ]]; then
     echo "package check: uninstall left files behind:" >&2
     echo "$left" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Poolwise and runs every test: the core tests and the window tests
-# (offscreen) in the packager's build (the README's Install commands, staged
-# and checked by scripts/package-check.sh), then all again under
+# (offscreen) in the packager's build (the Debian package, checked by
+# scripts/ci-package.sh), then all again under
 # AddressSanitizer and UndefinedBehaviorSanitizer with warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,13 +62,13 @@ run_suite() {
     skipped=$((skipped + skips))
 }
 
-# The Release build a packager makes, with no flags of ours: a warning there
-# fails the check all the same.
-echo "== packager's build: README Install commands, staged install"
-CMAKE_BUILD_PARALLEL_LEVEL=$jobs "$root/scripts/package-check.sh" "$root/build-package"
-run_suite "packager's build" "$root/build-package/src/build"
+# The packager's build, with no flags of ours (a warning there fails all the
+# same): the Debian package, built once, linted, installed, run and purged;
+# its tests are run in its own build tree.
+JOBS=$jobs "$root/scripts/ci-package.sh" --tests-later "$root/build-deb"
+run_suite "packager's build" "$root/build-deb/src/obj-$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 run_suite "sanitizer build" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPOOLWISE_SANITIZE=ON \
-    -DPOOLWISE_BUILD_BENCH=OFF -DPOOLWISE_WERROR=ON
+    -DPOOLWISE_BUILD_TESTS=ON -DPOOLWISE_WERROR=ON
 
 "$root/scripts/ci-fuzz.sh" 60 || failed=$((failed + 1))
 "$root/scripts/ci-lint.sh" "$root/build-asan" || failed=$((failed + 1))

@@ -86,11 +86,12 @@ void MainLogic::Save() {
     if (FindDuplicateNumbers() == -1) {
         return;
     }
-    const std::optional<std::string> path = ui_.askSavePath(FileDialogFolder(s_));
+    const std::optional<std::string> path = ui_.askSavePath(SaveDialogStart(s_));
     if (!path) {
         s_.SaveCancelled = 1;
         return;
     }
+    s_.LastFolder = std::filesystem::path(*path).parent_path().string();
     std::vector<std::string> names;
     const int count = ui_.tabCount();
     names.reserve(static_cast<std::size_t>(count));
@@ -146,7 +147,11 @@ std::optional<std::string> MainLogic::chooseFileToOpen() {
         std::error_code ignored;
         std::filesystem::current_path(s_.DataDir, ignored);
     }
-    return ui_.askOpenPath(FileDialogFolder(s_));
+    std::optional<std::string> path = ui_.askOpenPath(FileDialogFolder(s_));
+    if (path) {
+        s_.LastFolder = std::filesystem::path(*path).parent_path().string();
+    }
+    return path;
 }
 
 // The whole file is read and checked before the syndicate is touched; a

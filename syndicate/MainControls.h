@@ -53,8 +53,9 @@ public:
 
     virtual MessageAnswer showMessage(const Message& message) = 0;
 
-    // File dialogs starting in `folder`; empty when the user cancels.
-    virtual std::optional<std::string> askSavePath(const std::string& folder) = 0;
+    // File dialogs starting in `folder`; empty when the user cancels. The
+    // Save dialog may be given a file instead: its folder, its name proposed.
+    virtual std::optional<std::string> askSavePath(const std::string& start) = 0;
     virtual std::optional<std::string> askOpenPath(const std::string& folder) = 0;
 
     virtual void showHelpTopic(int topic) = 0;

@@ -58,6 +58,7 @@ struct MainState {
     std::string DataDir;
     std::string HelpPath;
     std::string DocumentsDir; // the user's documents folder, or home when there is none
+    std::string LastFolder;   // the folder of the file last chosen in a dialog, kept between runs
 
     // The file the caption names (last loaded or saved); empty while untitled.
     std::string OpenFile;

@@ -1,4 +1,5 @@
 #include "widgets/HelpBookFile.h"
+#include "widgets/HelpBookScratch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,10 +26,11 @@ QString shownPath(const QString& path) {
 // The open help files of the application. Qt Help keeps its register of
 // help files in a collection file that it writes to; that file lives in a
 // temporary directory, since the data directory may be read-only. Owned by
-// the application object, so the engines close before it goes.
+// the application object, so the engines close and the directory goes when
+// the application ends (SIGTERM and SIGINT included: widgets/QuitOnSignals.h).
 class Library : public QObject {
 public:
-    explicit Library(QObject* parent) : QObject(parent) {}
+    explicit Library(QObject* parent) : QObject(parent), collections_(ScratchFolderTemplate()) {}
 
     ~Library() override {
         // The engines hold their collection files open: close them before

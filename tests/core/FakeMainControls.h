@@ -43,7 +43,7 @@ public:
     int saveDialogs = 0;
     int openDialogs = 0;
     std::string lastInitialDir; // the open dialog's first folder
-    std::string lastSaveFolder;
+    std::string lastSaveFolder; // the save dialog's start: a folder, or a file to propose
 
     std::vector<int> helpTopics;
     int helpClosed = 0;
@@ -129,9 +129,9 @@ public:
         return answer;
     }
 
-    std::optional<std::string> askSavePath(const std::string& folder) override {
+    std::optional<std::string> askSavePath(const std::string& start) override {
         ++saveDialogs;
-        lastSaveFolder = folder;
+        lastSaveFolder = start;
         if (savePaths.empty()) {
             return std::nullopt;
         }

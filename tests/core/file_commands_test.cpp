@@ -475,12 +475,13 @@ protected:
     std::filesystem::path home;
 };
 
-TEST_F(LoadDataDir, OpensInTheDataDirectory) {
+TEST_F(LoadDataDir, AWritableDataDirectoryIsTheCurrentOneButNoDialogStartsThere) {
     const std::filesystem::path dir =
         std::filesystem::canonical(std::filesystem::temp_directory_path());
     state.DataDir = dir.string();
+    state.DocumentsDir = "/home/ann/Documents";
     logic.Load();
-    EXPECT_EQ(ui.lastInitialDir, dir.string());
+    EXPECT_EQ(ui.lastInitialDir, "/home/ann/Documents");
     EXPECT_EQ(std::filesystem::current_path(), dir);
 }
 
@@ -493,8 +494,9 @@ TEST_F(LoadDataDir, MissingDataDirectoryStillOpensInTheDocumentsFolder) {
     EXPECT_EQ(std::filesystem::current_path(), home);
 }
 
-// The dialogs' first folder: the open file's, else a data directory the user
-// can write, else the documents folder.
+// The dialogs' first folder: the open file's, else the folder last chosen
+// unless it is the data directory, else the documents folder; never the data
+// directory of itself.
 
 class DialogFolders : public LoadDataDir {
 protected:
@@ -503,6 +505,7 @@ protected:
           data(tmp / ("poolwise-data-" +
                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
         std::filesystem::create_directories(data / "files");
+        std::filesystem::create_directories(data / "last");
         state.DocumentsDir = "/home/ann/Documents";
     }
     ~DialogFolders() override {
@@ -513,29 +516,38 @@ protected:
     std::filesystem::path data;
 };
 
-TEST_F(DialogFolders, FirstFolderFollowsTheOpenFileThenTheDataThenTheDocuments) {
+TEST_F(DialogFolders, FirstFolderFollowsTheOpenFileThenTheLastFolderThenTheDocuments) {
     const std::string files = (data / "files").string();
+    const std::string last = (data / "last").string();
     const std::string plainFile = (data / "plain").string();
     std::ofstream(plainFile) << "not a folder";
     struct Case {
         const char* what;
         std::string openFile;
-        std::string dataDir;
+        std::string lastFolder;
         std::string expected;
+        std::string saveStart;
     };
     const Case cases[] = {
-        {"open file's folder before the data directory", files + "/a.pwdf", data.string(), files},
-        {"a removed folder of the open file is passed over", "/gone/a.pwdf", data.string(),
-         data.string()},
-        {"writable data directory", "", data.string(), data.string()},
-        {"no data directory", "", "", "/home/ann/Documents"},
-        {"missing data directory", "", "/no/such/dir", "/home/ann/Documents"},
-        {"data directory that is a file", "", plainFile, "/home/ann/Documents"},
+        {"open file's folder before the last one", files + "/a.pwdf", last, files,
+         files + "/a.pwdf"},
+        {"a removed folder of the open file is passed over", "/gone/a.pwdf", last, last, last},
+        {"last folder", "", last, last, last},
+        {"nothing remembered", "", "", "/home/ann/Documents", "/home/ann/Documents"},
+        {"a removed last folder", "", "/no/such/dir", "/home/ann/Documents", "/home/ann/Documents"},
+        {"a last folder that is now a file", "", plainFile, "/home/ann/Documents",
+         "/home/ann/Documents"},
+        {"the data directory, last chosen", "", data.string(), "/home/ann/Documents",
+         "/home/ann/Documents"},
+        {"the data directory, by another name", "", (data / "files" / "..").string(),
+         "/home/ann/Documents", "/home/ann/Documents"},
     };
     for (const Case& c : cases) {
         state.OpenFile = c.openFile;
-        state.DataDir = c.dataDir;
+        state.LastFolder = c.lastFolder;
+        state.DataDir = data.string();
         EXPECT_EQ(FileDialogFolder(state), c.expected) << c.what;
+        EXPECT_EQ(SaveDialogStart(state), c.saveStart) << c.what;
     }
 }
 
@@ -547,22 +559,27 @@ TEST_F(DialogFolders, BothDialogsStartInTheFolderOfTheFileLoadedOrSaved) {
     store.files[files + "/ann.pwdf"] = WriteSyndicateFile({"Ann"}, table);
     ui.openPaths.push_back(files + "/ann.pwdf");
     logic.Load();
-    EXPECT_EQ(ui.lastInitialDir, data.string());
+    EXPECT_EQ(ui.lastInitialDir, "/home/ann/Documents");
     EXPECT_EQ(state.OpenFile, files + "/ann.pwdf");
+    EXPECT_EQ(state.LastFolder, files);
 
     state.Dirty = 1;
     ui.savePaths.push_back(files + "/bob.pwdf");
     logic.Save();
-    EXPECT_EQ(ui.lastSaveFolder, files);
+    EXPECT_EQ(ui.lastSaveFolder, files + "/ann.pwdf"); // the open file's name proposed
     EXPECT_EQ(state.OpenFile, files + "/bob.pwdf");
     logic.Load(); // cancelled
     EXPECT_EQ(ui.lastInitialDir, files);
 
-    logic.New(); // untitled again: back to the data directory
+    logic.New(); // untitled again: the documents folder, not the data directory
     EXPECT_TRUE(state.OpenFile.empty());
     state.Dirty = 1;
+    logic.Save();                        // cancelled
+    EXPECT_EQ(ui.lastSaveFolder, files); // the folder last chosen
+
+    state.LastFolder.clear();
     logic.Save(); // cancelled
-    EXPECT_EQ(ui.lastSaveFolder, data.string());
+    EXPECT_EQ(ui.lastSaveFolder, "/home/ann/Documents");
 }
 
 TEST_F(DialogFolders, AFailedSaveKeepsTheOpenFile) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -24,16 +25,18 @@ private slots:
     void init();
     void cleanup();
 
-    void dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly_data();
-    void dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly();
-    void dialogsStartInTheOpenFilesFolder();
+    void dialogsStartInTheDocumentsFolderNotTheDataDir_data();
+    void dialogsStartInTheDocumentsFolderNotTheDataDir();
+    void dialogsStartInTheOpenFilesFolderAndSaveProposesItsName();
+    void theLastFolderIsRememberedAcrossARestart();
     void saveIntoAReadOnlyFolderNamesTheFileAndTheReason();
 
 private:
     // A new window reading a settings file that names `dataDir`.
     void reopenWithDataDir(const QString& dataDir);
-    // The folder each dialog shows when it opens; both are cancelled.
-    void firstFolders(QStringList& folders);
+    // The folder each dialog shows when it opens (Save, then Load), and the
+    // name the Save dialog proposes; both are cancelled.
+    void firstFolders(QStringList& folders, QString* proposedName = nullptr);
 
     std::unique_ptr<MainWindowHarness> w_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -47,6 +50,7 @@ void FileFoldersTest::init() {
     QVERIFY(home_->isValid());
     // A home of the test's own; XDG_CONFIG_HOME names no settings file.
     qputenv("HOME", home_->path().toLocal8Bit());
+    qunsetenv("XDG_STATE_HOME"); // the remembered folder lives in this home too
     w_ = std::make_unique<MainWindowHarness>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
@@ -72,12 +76,18 @@ void FileFoldersTest::reopenWithDataDir(const QString& dataDir) {
     w_ = std::make_unique<MainWindowHarness>(HarnessOptions{.settingsDir = config});
 }
 
-void FileFoldersTest::firstFolders(QStringList& folders) {
+void FileFoldersTest::firstFolders(QStringList& folders, QString* proposedName) {
     w_->state.Dirty = 1; // so that Save asks for a name
     FileDialogAnswerer dialogs;
     for (const char* button : {"Button3", "Button2"}) { // Save, then Load
-        dialogs.whileShown(
-            [&folders](QFileDialog* dialog) { folders << dialog->directory().absolutePath(); });
+        dialogs.whileShown([&folders, proposedName](QFileDialog* dialog) {
+            folders << dialog->directory().absolutePath();
+            if (proposedName && dialog->acceptMode() == QFileDialog::AcceptSave) {
+                // The name box as the user sees it.
+                const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                *proposedName = name ? name->text() : QStringLiteral("(no name box)");
+            }
+        });
         dialogs.cancel();
         ModalAnswerer messages;
         messages.answer(QMessageBox::No); // Load's "Save first?"
@@ -87,41 +97,42 @@ void FileFoldersTest::firstFolders(QStringList& folders) {
              (QStringList{QStringLiteral("SaveDialog1"), QStringLiteral("OpenDialog1")}));
 }
 
-void FileFoldersTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly_data() {
+void FileFoldersTest::dialogsStartInTheDocumentsFolderNotTheDataDir_data() {
     QTest::addColumn<bool>("documentsFolder");
-    QTest::newRow("documents folder") << true;
-    QTest::newRow("home without one") << false;
+    QTest::addColumn<bool>("writableDataDir");
+    QTest::newRow("documents folder, read-only data") << true << false;
+    QTest::newRow("home without one, read-only data") << false << false;
+    QTest::newRow("documents folder, writable data") << true << true;
+    QTest::newRow("home without one, writable data") << false << true;
 }
 
-void FileFoldersTest::dialogsStartInTheDocumentsFolderWhenTheDataDirIsReadOnly() {
+void FileFoldersTest::dialogsStartInTheDocumentsFolderNotTheDataDir() {
     QFETCH(bool, documentsFolder);
+    QFETCH(bool, writableDataDir);
     const QString documents = home_->filePath(QStringLiteral("Documents"));
     if (documentsFolder) {
         QVERIFY(QDir().mkpath(documents));
     }
     const QString install = dir_->filePath(QStringLiteral("install"));
     QVERIFY(QDir().mkpath(install));
-    QVERIFY(QFile::setPermissions(install, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                               QFile::ExeOther));
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(
+        QFile::setPermissions(install, writableDataDir ? readOnly | QFile::WriteOwner : readOnly));
     reopenWithDataDir(install);
     QCOMPARE(QString::fromStdString(w_->state.DataDir), install);
-    QVERIFY(QDir::currentPath() != install); // not made the current directory
+    // Only a folder the user can write becomes the current one.
+    QCOMPARE(QDir::currentPath() == install, writableDataDir);
 
     const QString expected = documentsFolder ? documents : home_->path();
     QStringList folders;
-    firstFolders(folders);
+    QString proposed = QStringLiteral("unset");
+    firstFolders(folders, &proposed);
     QCOMPARE(folders, (QStringList{expected, expected}));
-
-    // A data directory the user can write is where they start.
-    QVERIFY(QFile::setPermissions(install, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    reopenWithDataDir(install);
-    QCOMPARE(QDir::currentPath(), install);
-    folders.clear();
-    firstFolders(folders);
-    QCOMPARE(folders, (QStringList{install, install}));
+    QCOMPARE(proposed, QString()); // untitled: no name proposed
 }
 
-void FileFoldersTest::dialogsStartInTheOpenFilesFolder() {
+void FileFoldersTest::dialogsStartInTheOpenFilesFolderAndSaveProposesItsName() {
     const QString folder = dir_->filePath(QStringLiteral("syndicates"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/ann.pwdf");
@@ -133,8 +144,42 @@ void FileFoldersTest::dialogsStartInTheOpenFilesFolder() {
     }
     QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
     QStringList folders;
+    QString proposed;
+    firstFolders(folders, &proposed);
+    QCOMPARE(folders, (QStringList{folder, folder}));
+    QCOMPARE(proposed, QStringLiteral("ann.pwdf"));
+}
+
+void FileFoldersTest::theLastFolderIsRememberedAcrossARestart() {
+    QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("Documents"))));
+    const QString install = dir_->filePath(QStringLiteral("install"));
+    QVERIFY(QDir().mkpath(install));
+    reopenWithDataDir(install);
+    const QString folder = dir_->filePath(QStringLiteral("club"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ann.pwdf");
+    QVERIFY(writeAll(path, annFile()));
+    {
+        FileDialogAnswerer dialogs;
+        dialogs.choose(path);
+        w_->click("Button2");
+    }
+    QCOMPARE(w_->form->windowTitle(), QStringLiteral("Poolwise - ") + path);
+
+    // A new run with no file open starts where the last one chose a file.
+    reopenWithDataDir(install);
+    QVERIFY(w_->state.OpenFile.empty());
+    QStringList folders;
     firstFolders(folders);
     QCOMPARE(folders, (QStringList{folder, folder}));
+
+    // A remembered folder that has gone is passed over for the documents.
+    QVERIFY(QDir(folder).removeRecursively());
+    reopenWithDataDir(install);
+    folders.clear();
+    firstFolders(folders);
+    const QString documents = home_->filePath(QStringLiteral("Documents"));
+    QCOMPARE(folders, (QStringList{documents, documents}));
 }
 
 void FileFoldersTest::saveIntoAReadOnlyFolderNamesTheFileAndTheReason() {

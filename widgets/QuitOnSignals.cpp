@@ -1,0 +1,48 @@
+#include "widgets/QuitOnSignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace poolwise {
+namespace {
+
+// The socket pair's ends: the handler writes to [0], the loop reads [1].
+int signalSockets[2] = {-1, -1};
+
+extern "C" void onQuitSignal(int /*signal*/) {
+    const char byte = 1;
+    // Only async-signal-safe calls here; a full socket already holds a wake-up.
+    const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    static_cast<void>(written);
+}
+
+} // namespace
+
+void QuitOnSignals(QCoreApplication& app) {
+    if (signalSockets[0] >= 0) {
+        return;
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
+        signalSockets[0] = signalSockets[1] = -1;
+        return; // the signals keep their default action
+    }
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        char bytes[16];
+        while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
+        }
+        notifier->setEnabled(false);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace poolwise
