@@ -5,6 +5,8 @@
 #include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "NextModal.h"
+#include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
 #include "widgets/HelpBook.h"
 
 #include <QAccessible>
@@ -98,8 +100,7 @@ private slots:
         QVERIFY2(faultsOf(w.form.get()).isEmpty(), qPrintable(faultsOf(w.form.get()).join('\n')));
         QCOMPARE(spokenName(w.box(3)), QStringLiteral("Number 3"));
 
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{w.simulation.get(), w.draw.get(), w.about.get()}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{w.simulation, w.draw, w.about}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QStringList faults = faultsOf(window);
@@ -107,9 +108,9 @@ private slots:
                      qPrintable(window->objectName() + QStringLiteral(":\n") + faults.join('\n')));
             window->hide();
         }
-        QCOMPARE(spokenName(childOf(w.draw.get(), "ComboBox2")), QStringLiteral("Number 2"));
-        QCOMPARE(spokenName(childOf(w.draw.get(), "ComboBox7")), QStringLiteral("Bonus number"));
-        QCOMPARE(spokenName(childOf(w.simulation.get(), "Edit1")),
+        QCOMPARE(spokenName(childOf(w.draw, "ComboBox2")), QStringLiteral("Number 2"));
+        QCOMPARE(spokenName(childOf(w.draw, "ComboBox7")), QStringLiteral("Bonus number"));
+        QCOMPARE(spokenName(childOf(w.simulation, "Edit1")),
                  QStringLiteral("Number of weeks to run"));
 
         // A help window, here over a help file that is not there.
@@ -127,7 +128,8 @@ private slots:
         main.MemberNumbers[0] = {0, 1, 2, 3, 4, 5};
         main.MemberCount = 1;
         lottery.Record.Weeks = 10;
-        TForm2 form(lottery, main, nullptr, [] { return 1u; });
+        SimulationWindow window(lottery, main, nullptr, [] { return 1u; });
+        TForm2& form = window.form();
         form.show();
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QStringList faults{QStringLiteral("the chart did not open")};

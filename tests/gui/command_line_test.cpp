@@ -6,10 +6,33 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 namespace poolwise {
+namespace {
+
+// The arguments as main() would receive them: the names' bytes.
+CommandLine Parse(const QStringList& arguments) {
+    std::vector<QByteArray> bytes;
+    for (const QString& argument : arguments) {
+        bytes.push_back(QFile::encodeName(argument));
+    }
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes) {
+        argv.push_back(argument.constData());
+    }
+    argv.push_back(nullptr);
+    return ParseCommandLine(static_cast<int>(bytes.size()), argv.data());
+}
+
+QString FileOf(const CommandLine& line) {
+    return QFile::decodeName(QByteArray::fromStdString(line.file));
+}
+
+} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -63,17 +86,17 @@ void CommandLineTest::aFileIsTakenAsItsFullPath() {
         arguments << QStringLiteral("-odd.pwdf");
         inStartFolder = QStringLiteral("-odd.pwdf");
     }
-    const CommandLine line = ParseCommandLine(arguments);
+    const CommandLine line = Parse(arguments);
     QCOMPARE(line.action, CommandLine::Action::Run);
-    QCOMPARE(line.file, QDir(dir_->path()).filePath(inStartFolder));
-    QVERIFY(QDir::isAbsolutePath(line.file));
+    QCOMPARE(FileOf(line), QDir(dir_->path()).filePath(inStartFolder));
+    QVERIFY(QDir::isAbsolutePath(FileOf(line)));
     QVERIFY(line.text.isEmpty());
 }
 
 void CommandLineTest::withNoArgumentTheWindowsStartUntitled() {
-    const CommandLine line = ParseCommandLine({QStringLiteral("poolwise")});
+    const CommandLine line = Parse({QStringLiteral("poolwise")});
     QCOMPARE(line.action, CommandLine::Action::Run);
-    QVERIFY(line.file.isEmpty());
+    QVERIFY(line.file.empty());
 }
 
 void CommandLineTest::printsOrFails_data() {
@@ -106,11 +129,11 @@ void CommandLineTest::printsOrFails() {
     QFETCH(QString, start);
     QFETCH(QString, holds);
     arguments.prepend(QStringLiteral("poolwise"));
-    const CommandLine line = ParseCommandLine(arguments);
+    const CommandLine line = Parse(arguments);
     QCOMPARE(int(line.action), action);
     QVERIFY2(line.text.startsWith(start), qPrintable(line.text));
     QVERIFY2(line.text.contains(holds), qPrintable(line.text));
-    QVERIFY(line.file.isEmpty());
+    QVERIFY(line.file.empty());
     if (start.endsWith(QLatin1Char('\n')) && holds.isEmpty()) {
         QCOMPARE(line.text, start); // the whole of it
     }

@@ -4,8 +4,10 @@
 
 #include "DesktopTheme.h"
 #include "MainWindowHarness.h"
+#include "draw_check/DrawWindow.h"
 #include "draw_check/This_week.h"
 #include "simulation/Fun.h"
+#include "simulation/SimulationWindow.h"
 #include "widgets/NumberBox.h"
 
 #include <QAbstractItemView>
@@ -75,12 +77,16 @@ class ResultsMenuTest : public QObject {
 
     std::unique_ptr<MainState> main_;
     std::unique_ptr<LotteryState> lottery_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<DialogOnDemand> holder_;
+    QWidget* window_ = nullptr;
 
     // The simulation window after a run of a year for two members.
     QAbstractItemView* simulationList() {
         lottery_->Record.Weeks = 52;
-        window_ = std::make_unique<TForm2>(*lottery_, *main_, nullptr, [] { return 1u; });
+        auto simulation =
+            std::make_unique<SimulationWindow>(*lottery_, *main_, nullptr, [] { return 1u; });
+        window_ = &simulation->form();
+        holder_ = std::move(simulation);
         window_->show();
         QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Button1")),
                           Qt::LeftButton);
@@ -89,7 +95,9 @@ class ResultsMenuTest : public QObject {
 
     // The draw window once the draw 1 to 6, bonus 7, has been checked.
     QAbstractItemView* drawList() {
-        window_ = std::make_unique<TForm4>(*lottery_, *main_);
+        auto draw = std::make_unique<DrawWindow>(*lottery_, *main_);
+        window_ = &draw->form();
+        holder_ = std::move(draw);
         window_->show();
         for (int box = 1; box <= 7; ++box) {
             window_->findChild<NumberBox*>(QStringLiteral("ComboBox%1").arg(box))
@@ -114,7 +122,10 @@ private slots:
         main_->MemberNumbers[1] = {19, 20, 21, 22, 23, 24};
         main_->MemberCount = 2;
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_ = nullptr;
+        holder_.reset();
+    }
 
     void eachOpeningGivesTheSameMenuAndItsItems_data() {
         QTest::addColumn<bool>("simulation");
@@ -137,7 +148,7 @@ private slots:
         QVERIFY(list);
         QVERIFY(list->model()->rowCount() > 0);
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_));
 
         QPointer<QMenu> first;
         for (int opening = 1; opening <= 3; ++opening) {
@@ -160,7 +171,7 @@ private slots:
     void otherKeysOpenNoMenu() {
         QAbstractItemView* list = drawList();
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_));
         list->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(list, Qt::Key_F10);
         QTest::keyClick(list, Qt::Key_Down);

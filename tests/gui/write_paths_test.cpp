@@ -131,7 +131,7 @@ void WritePathsTest::aWriteThatCannotFinishKeepsTheOldFile() {
         w.state.MemberNumbers[1] = {19, 20, 21, 22, 23, 24};
         w.state.MemberCount = 2;
         w.draw->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.draw.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.draw));
         checkTheDraw(*w.draw);
         resultLines = listLines(*w.draw);
         QVERIFY(!resultLines.isEmpty());
@@ -144,7 +144,7 @@ void WritePathsTest::aWriteThatCannotFinishKeepsTheOldFile() {
     }
     if (write == WritePath::PrintSyndicate || write == WritePath::PrintResults) {
         printTo(write == WritePath::PrintSyndicate ? static_cast<QWidget*>(w.form.get())
-                                                   : static_cast<QWidget*>(w.draw.get()),
+                                                   : static_cast<QWidget*>(w.draw),
                 path);
         onNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
     } else {
