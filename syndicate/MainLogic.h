@@ -4,9 +4,9 @@
 
 #include "syndicate/MainControls.h"
 #include "syndicate/SharedState.h"
-#include "syndicate/WindowConstants.h"
 #include "syndicate/SyndicateFile.h"
 #include "syndicate/SyndicateStore.h"
+#include "syndicate/WindowConstants.h"
 
 #include <optional>
 #include <string>

@@ -342,8 +342,8 @@ void FileCommandsTest::failedSaveKeepsTheOldFile() {
                              QString::fromLocal8Bit(std::strerror(errno))));
         }
         mounted_ = locked;
-        QVERIFY2(::mount(nullptr, locked.constData(), nullptr,
-                         MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+        QVERIFY2(::mount(nullptr, locked.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                         nullptr) == 0,
                  std::strerror(errno));
     }
 

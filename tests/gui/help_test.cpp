@@ -177,7 +177,8 @@ void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
         QVERIFY(ini.open(QIODevice::WriteOnly));
         QCOMPARE(ini.write(settings), settings.size());
     }
-    MainWindowHarness w{{.settingsDir = settings.isEmpty() ? noSettings_.path() : settingsDir.path()}};
+    MainWindowHarness w{
+        {.settingsDir = settings.isEmpty() ? noSettings_.path() : settingsDir.path()}};
     const auto& form = w.form;
     QCOMPARE(QString::fromStdString(w.state.HelpPath), QString());
 

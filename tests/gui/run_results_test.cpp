@@ -306,7 +306,8 @@ private slots:
             QCOMPARE(cell(519, 2), QStringLiteral("£%1").arg(expenditure));
             QCOMPARE(cell(519, 3), QStringLiteral("£700.11"));
 
-            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier); // back to the chart
+            QTest::keyClick(window->windowHandle(), Qt::Key_C,
+                            Qt::AltModifier); // back to the chart
             QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 3000);
             QVERIFY(!table->isVisible());
             looked = true;

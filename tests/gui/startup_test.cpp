@@ -5,9 +5,9 @@
 #include "app/ProgramWindows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
