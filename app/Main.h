@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -37,6 +38,10 @@ public:
     // The other windows, created after this one; the openers show them
     // modally. Only the program's start knows their classes.
     void setOtherWindows(QDialog* simulation, QDialog* about, QDialog* draw);
+    // Shows the ledger window, made on its first opening, owned by `owner`.
+    void setLedgerOpener(std::function<void(QWidget* owner)> opener) {
+        ledgerOpener_ = std::move(opener);
+    }
 
     MainLogic& logic() { return logic_; }
 
@@ -65,6 +70,7 @@ public:
     void DeleteEntry1Click();
     void Rename1Click();
     void ThisWeeksnumbers1Click();
+    void SyndicateLedger1Click();
     void RunRandomLottery1Click();
     void Contents1Click();
     void About1Click();
@@ -119,6 +125,7 @@ private:
     void showAboutBox() override;
     void showDrawWindow() override;
     void showSimulationWindow() override;
+    void showLedgerWindow() override;
     void postQuit() override;
     void printSyndicate(const SyndicateSheet& sheet) override;
 
@@ -131,6 +138,7 @@ private:
     QDialog* simulation_ = nullptr;
     QDialog* about_ = nullptr;
     QDialog* draw_ = nullptr;
+    std::function<void(QWidget*)> ledgerOpener_;
 
     TabStrip* TabControl1 = nullptr;
     std::array<QComboBox*, NumbersPerLine> numberBoxes_{};
@@ -163,6 +171,7 @@ private:
     QAction* AddEntry1 = nullptr;
     QAction* DeleteEntry1 = nullptr;
     QAction* Rename1 = nullptr;
+    QAction* SyndicateLedger1 = nullptr;
     QAction* RunRandomLottery1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;

@@ -4,9 +4,9 @@
 
 #include "syndicate/MainControls.h"
 #include "syndicate/SharedState.h"
-#include "syndicate/WindowConstants.h"
 #include "syndicate/SyndicateFile.h"
 #include "syndicate/SyndicateStore.h"
+#include "syndicate/WindowConstants.h"
 
 #include <optional>
 #include <string>
@@ -49,7 +49,7 @@ public:
     // Command routing: the guarded menu commands, the openers, help.
     enum class Command { New, Load, Save, Quit, Add, Delete, Rename, Print };
     void RunGuarded(Command command);
-    enum class Window { Draw, Simulation };
+    enum class Window { Draw, Simulation, Ledger };
     void OpenWindow(Window window);
     void OpenAbout();
     void Contents(bool fromButton);
