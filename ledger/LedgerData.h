@@ -40,7 +40,8 @@ struct LedgerDraw {
     std::int32_t bonus = 0;                 // 1..49; 0 while not known
     Pence stakePerLine = 0;                 // the setting when the draw was recorded
     ShareRule shareRule = ShareRule::Equal; // likewise
-    std::vector<Participant> participants;  // one line each
+    // One for each line played: a member with two lines appears twice.
+    std::vector<Participant> participants;
     friend bool operator==(const LedgerDraw&, const LedgerDraw&) = default;
 };
 

@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, 7> LedgerSchemaV1{
     "CREATE TABLE participants (draw_id INTEGER NOT NULL REFERENCES draws (id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, member TEXT NOT NULL REFERENCES members (name),"
     " tier INTEGER NOT NULL, prize_pence INTEGER NOT NULL,"
-    " PRIMARY KEY (draw_id, position), UNIQUE (draw_id, member))",
+    " PRIMARY KEY (draw_id, position))",
     "CREATE TABLE payments (id INTEGER PRIMARY KEY, member TEXT NOT NULL REFERENCES members (name),"
     " date TEXT NOT NULL, amount_pence INTEGER NOT NULL)",
     "CREATE TABLE payouts (id INTEGER PRIMARY KEY, member TEXT NOT NULL REFERENCES members (name),"

@@ -232,7 +232,8 @@ void LedgerWindow::bindEvents() {
 bool LedgerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (QTableWidget* table : {draws_, members_, entries_}) {
-            if (watched == table) {
+            // Passing through an empty table chooses nothing.
+            if (watched == table && table->rowCount() > 0) {
                 lastTable_ = table;
             }
         }

@@ -63,6 +63,13 @@ std::vector<BalanceCase> cases() {
                     {{"Ann", -100 + 500}, {"Bob", -100 + 500}, {"Cy", 300}},
                     0,
                     1100});
+    list.push_back({"a member with two lines pays two stakes and takes two shares",
+                    ShareRule::Equal,
+                    {{{"Ann", "Ann", "Bob"}, {{"Bob", 900}}}},
+                    {},
+                    {{"Ann", -200 + 600}, {"Bob", -100 + 300}},
+                    0,
+                    600});
     list.push_back({"zero winnings",
                     ShareRule::Equal,
                     {{{"Ann", "Bob", "Cy"}, {}}},

@@ -149,6 +149,10 @@ private slots:
             QVERIFY(!book.recordPayment({0, "Old Name", "2026-01-02", 500, {}}));
             QVERIFY(!book.recordPayout({0, "Member 3 Zoë", "2026-01-20", 999}));
             QVERIFY(!book.recordDraw(bigDraw(QStringLiteral("2026-01-17"), 2)));
+            // A member with two lines takes part twice.
+            LedgerDraw twice = bigDraw(QStringLiteral("2026-01-24"), 2);
+            twice.participants.push_back(twice.participants[0]);
+            QVERIFY(!book.recordDraw(twice));
             QVERIFY(!book.deleteDraw(3));
             QVERIFY(!book.merge("Old Name", "Member 4 Zoë"));
             made = book.data();
@@ -159,7 +163,8 @@ private slots:
         const LedgerStore::Opened reopened = again.open(path);
         QVERIFY2(reopened.ok, qPrintable(reopened.message));
         QCOMPARE(reopened.data, made);
-        QCOMPARE(reopened.data.draws.size(), std::size_t{2});
+        QCOMPARE(reopened.data.draws.size(), std::size_t{3});
+        QCOMPARE(reopened.data.draws[2].participants.size(), std::size_t{3});
         QCOMPARE(reopened.data.settings.stakePerLine, Pence{250});
     }
 
