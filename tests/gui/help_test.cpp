@@ -155,7 +155,8 @@ void HelpTest::contentsWithoutSettingsSaysHelpIsMissing() {
         QVERIFY(ini.open(QIODevice::WriteOnly));
         QCOMPARE(ini.write(settings), settings.size());
     }
-    MainWindowHarness w{{.settingsDir = settings.isEmpty() ? noSettings_.path() : settingsDir.path()}};
+    MainWindowHarness w{
+        {.settingsDir = settings.isEmpty() ? noSettings_.path() : settingsDir.path()}};
     const auto& form = w.form;
     QCOMPARE(QString::fromStdString(w.state.HelpPath), QString());
 
@@ -333,7 +334,8 @@ void HelpTest::linksStylesAndPicturesComeFromTheHelpFile() {
             QVERIFY2(!picture.isNull(), qPrintable(page + QLatin1Char(' ') + image));
         }
     }
-    QCOMPARE(visited.size(), 9); // six pages, and the odds, the chart, copying and printing
+    QCOMPARE(visited.size(),
+             10); // six pages, and the odds, the chart, copying and printing, the ledger
 }
 
 void HelpTest::keyboardFollowsALinkAndBackReturns() {
