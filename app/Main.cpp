@@ -239,6 +239,9 @@ void TForm1::buildMenu() {
     AddEntry1 = addItem(action1, "AddEntry1", QStringLiteral("&Add Entry"));
     DeleteEntry1 = addItem(action1, "DeleteEntry1", QStringLiteral("&Delete Entry"));
     Rename1 = addItem(action1, "Rename1", QStringLiteral("&Rename"));
+    action1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    SyndicateLedger1 = addItem(action1, "SyndicateLedger1", QStringLiteral("Syndicate &Ledger…"));
+    SyndicateLedger1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     QMenu* fun1 = addMenu("Fun1", QStringLiteral("F&un"));
     RunRandomLottery1 = addItem(fun1, "RunRandomLottery1", QStringLiteral("&Run Random Lottery"));
@@ -296,6 +299,7 @@ void TForm1::bindEvents() {
     connect(DeleteEntry1, &QAction::triggered, this, &TForm1::DeleteEntry1Click);
     connect(Rename1, &QAction::triggered, this, &TForm1::Rename1Click);
     connect(ThisWeeksnumbers1, &QAction::triggered, this, &TForm1::ThisWeeksnumbers1Click);
+    connect(SyndicateLedger1, &QAction::triggered, this, &TForm1::SyndicateLedger1Click);
     connect(RunRandomLottery1, &QAction::triggered, this, &TForm1::RunRandomLottery1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -392,6 +396,9 @@ void TForm1::Rename1Click() {
 }
 void TForm1::ThisWeeksnumbers1Click() {
     handle([this] { logic_.OpenWindow(MainLogic::Window::Draw); });
+}
+void TForm1::SyndicateLedger1Click() {
+    handle([this] { logic_.OpenWindow(MainLogic::Window::Ledger); });
 }
 void TForm1::RunRandomLottery1Click() {
     handle([this] { logic_.OpenWindow(MainLogic::Window::Simulation); });

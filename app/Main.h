@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -39,6 +40,10 @@ public:
     // dialogs modally, made on the first opening. Only the program's start
     // knows their classes.
     void setOtherWindows(DialogOnDemand* simulation, DialogOnDemand* about, DialogOnDemand* draw);
+    // Shows the ledger window, made on its first opening, owned by `owner`.
+    void setLedgerOpener(std::function<void(QWidget* owner)> opener) {
+        ledgerOpener_ = std::move(opener);
+    }
 
     MainLogic& logic() { return logic_; }
 
@@ -68,6 +73,7 @@ public:
     void DeleteEntry1Click();
     void Rename1Click();
     void ThisWeeksnumbers1Click();
+    void SyndicateLedger1Click();
     void RunRandomLottery1Click();
     void Contents1Click();
     void About1Click();
@@ -122,6 +128,7 @@ private:
     void showAboutBox() override;
     void showDrawWindow() override;
     void showSimulationWindow() override;
+    void showLedgerWindow() override;
     void postQuit() override;
     void printSyndicate(const SyndicateSheet& sheet) override;
 
@@ -134,6 +141,7 @@ private:
     DialogOnDemand* simulation_ = nullptr;
     DialogOnDemand* about_ = nullptr;
     DialogOnDemand* draw_ = nullptr;
+    std::function<void(QWidget*)> ledgerOpener_;
 
     TabStrip* TabControl1 = nullptr;
     std::array<QComboBox*, NumbersPerLine> numberBoxes_{};
@@ -166,6 +174,7 @@ private:
     QAction* AddEntry1 = nullptr;
     QAction* DeleteEntry1 = nullptr;
     QAction* Rename1 = nullptr;
+    QAction* SyndicateLedger1 = nullptr;
     QAction* RunRandomLottery1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;

@@ -200,6 +200,12 @@ void TForm1::showDrawWindow() {
     ShowCentredModal(draw_);
 }
 
+void TForm1::showLedgerWindow() {
+    if (ledgerOpener_) {
+        ledgerOpener_(this);
+    }
+}
+
 void TForm1::showSimulationWindow() {
     ShowCentredModal(simulation_);
 }

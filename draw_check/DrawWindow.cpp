@@ -13,6 +13,7 @@ TForm4& DrawWindow::form() {
     if (!form_) {
         form_ = std::make_unique<TForm4>(logic_, main_, parent_);
         form_->set_combos();
+        form_->setLedgerRecorder(ledgerRecorder_);
     }
     return *form_;
 }

@@ -10,6 +10,7 @@
 #include "syndicate/SharedState.h"
 #include "widgets/DialogOnDemand.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -28,6 +29,11 @@ public:
     TForm4& form();
     bool formMade() const { return form_ != nullptr; }
     QDialog& dialog() override;
+    // What "Record in Ledger…" does with the checked draw; handed to the
+    // dialog when it is made.
+    void setLedgerRecorder(std::function<void(const CheckedDraw&, QWidget*)> recorder) {
+        ledgerRecorder_ = std::move(recorder);
+    }
 
 private:
     // DrawControls: the dialog's, made when first needed.
@@ -51,6 +57,7 @@ private:
     QWidget* parent_;
     DrawWindowLogic logic_;
     std::unique_ptr<TForm4> form_;
+    std::function<void(const CheckedDraw&, QWidget*)> ledgerRecorder_;
 };
 
 } // namespace poolwise

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -43,6 +44,11 @@ public:
     void CopyResults();
     void SaveResults();
     void PrintResults();
+    void RecordInLedger();
+    // Records a checked draw in the syndicate's ledger; set by the program.
+    void setLedgerRecorder(std::function<void(const CheckedDraw&, QWidget*)> recorder) {
+        ledgerRecorder_ = std::move(recorder);
+    }
 
 private:
     void buildControls();
@@ -84,6 +90,8 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* printAction_ = nullptr;
+    QAction* ledgerAction_ = nullptr;
+    std::function<void(const CheckedDraw&, QWidget*)> ledgerRecorder_;
 };
 
 } // namespace poolwise

@@ -34,12 +34,15 @@ void TForm4::buildResultsMenu() {
     connect(copyAction_, &QAction::triggered, this, &TForm4::CopyResults);
     connect(saveAction_, &QAction::triggered, this, &TForm4::SaveResults);
     connect(printAction_, &QAction::triggered, this, &TForm4::PrintResults);
+    ledgerAction_ =
+        AddResultsAction(ListBox1, "RecordInLedger1", QStringLiteral("Record in Ledger…"));
+    connect(ledgerAction_, &QAction::triggered, this, &TForm4::RecordInLedger);
     updateResultsMenu();
 }
 
 void TForm4::updateResultsMenu() {
     const bool shown = logic_.lastCheck().has_value();
-    for (QAction* action : {copyAction_, saveAction_, printAction_}) {
+    for (QAction* action : {copyAction_, saveAction_, printAction_, ledgerAction_}) {
         action->setEnabled(shown);
     }
 }
@@ -73,6 +76,14 @@ void TForm4::SaveResults() {
         }
         SaveResultsAs(this, QStringLiteral("This week's draw.txt"), resultsText(),
                       ResultsCsv(rows));
+    });
+}
+
+void TForm4::RecordInLedger() {
+    RunHandler(this, [this] {
+        if (logic_.lastCheck() && ledgerRecorder_) {
+            ledgerRecorder_(*logic_.lastCheck(), this);
+        }
     });
 }
 

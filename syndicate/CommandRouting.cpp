@@ -71,12 +71,19 @@ void MainLogic::OpenWindow(Window window) {
     if (FindDuplicateNumbers() == -1) {
         return;
     }
+    if (window == Window::Ledger && s_.OpenFile.empty()) {
+        ui_.showMessage(
+            {LedgerTitleText, LedgerNeedsSavingText, MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    }
     if (ui_.tabCount() == 0) {
         return;
     }
     SnapshotMembers();
     if (window == Window::Draw) {
         ui_.showDrawWindow();
+    } else if (window == Window::Ledger) {
+        ui_.showLedgerWindow();
     } else {
         ui_.showSimulationWindow();
     }

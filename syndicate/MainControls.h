@@ -63,6 +63,7 @@ public:
     virtual void showAboutBox() = 0;         // modal, centred
     virtual void showDrawWindow() = 0;       // modal, centred
     virtual void showSimulationWindow() = 0; // modal, centred
+    virtual void showLedgerWindow() = 0;     // modal, centred
     virtual void postQuit() = 0;             // ends the event loop with exit code 0
     // Prints the sheet through the desktop's print dialog.
     virtual void printSyndicate(const SyndicateSheet& /*sheet*/) {}

@@ -49,7 +49,7 @@ public:
     // Command routing: the guarded menu commands, the openers, help.
     enum class Command { New, Load, Save, Quit, Add, Delete, Rename, Print };
     void RunGuarded(Command command);
-    enum class Window { Draw, Simulation };
+    enum class Window { Draw, Simulation, Ledger };
     void OpenWindow(Window window);
     void OpenAbout();
     void Contents(bool fromButton);

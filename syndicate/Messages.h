@@ -23,4 +23,10 @@ inline constexpr const char* HelpMissingOtherText =
     "Try re-installing Pool-Wise to correct this problem.";
 inline constexpr const char* HelpMissingTitle = "Whoops";
 
+// The ledger lives beside the syndicate file, so an Untitled syndicate has none.
+inline constexpr const char* LedgerTitleText = "Syndicate Ledger";
+inline constexpr const char* LedgerNeedsSavingText =
+    "The syndicate must be saved before it can have a ledger.\n"
+    "Save it with File > Save, then open the ledger.";
+
 } // namespace poolwise

@@ -50,6 +50,7 @@ public:
     int aboutShown = 0;
     int drawShown = 0;
     int simulationShown = 0;
+    int ledgerShown = 0;
     int quitPosted = 0;
     std::vector<SyndicateSheet> printed;
     std::function<void()> whileWindowShown;
@@ -160,6 +161,12 @@ public:
     }
     void showDrawWindow() override {
         ++drawShown;
+        if (whileWindowShown) {
+            whileWindowShown();
+        }
+    }
+    void showLedgerWindow() override {
+        ++ledgerShown;
         if (whileWindowShown) {
             whileWindowShown();
         }

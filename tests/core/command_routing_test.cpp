@@ -5,8 +5,20 @@ namespace {
 
 class WindowOpeners : public MainFixture, public ::testing::WithParamInterface<MainLogic::Window> {
 protected:
+    WindowOpeners() {
+        // The ledger belongs to a saved syndicate file.
+        state.OpenFile = "/home/ann/club.pwdf";
+    }
     int shown() const {
-        return GetParam() == MainLogic::Window::Draw ? ui.drawShown : ui.simulationShown;
+        switch (GetParam()) {
+        case MainLogic::Window::Draw:
+            return ui.drawShown;
+        case MainLogic::Window::Ledger:
+            return ui.ledgerShown;
+        case MainLogic::Window::Simulation:
+            break;
+        }
+        return ui.simulationShown;
     }
 };
 
@@ -57,8 +69,35 @@ TEST_P(WindowOpeners, PassingChecksSnapshotTheMembersAndShowTheWindow) {
     EXPECT_EQ(row(0), (NumberRow{9, 19, 29, 39, 40, 41})) << "the shown line is the one used";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, WindowOpeners,
-                         ::testing::Values(MainLogic::Window::Draw, MainLogic::Window::Simulation));
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowOpeners,
+                         ::testing::Values(MainLogic::Window::Draw, MainLogic::Window::Simulation,
+                                           MainLogic::Window::Ledger));
+
+class LedgerOpener : public MainFixture {};
+
+TEST_F(LedgerOpener, AnUntitledSyndicateHasNoLedgerAndIsToldToSaveFirst) {
+    givenMembers({"Ann", "Bob"});
+    ui.setBoxes({"10", "20", "30", "40", "41", "42"});
+    state.OpenFile.clear();
+    logic.OpenWindow(MainLogic::Window::Ledger);
+    EXPECT_EQ(ui.ledgerShown, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Syndicate Ledger");
+    EXPECT_EQ(
+        ui.messages[0].text.rfind("The syndicate must be saved before it can have a ledger.", 0),
+        0u);
+    // The entry check ran first: the typed line is in the shown member's row.
+    EXPECT_EQ(row(0), (NumberRow{9, 19, 29, 39, 40, 41}));
+}
+
+TEST_F(LedgerOpener, TheEntryCheckComesBeforeTheLedgersSaveFirstMessage) {
+    givenMembers({"Ann"});
+    ui.boxes[0] = "0";
+    logic.OpenWindow(MainLogic::Window::Ledger);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Whoops!");
+    EXPECT_EQ(ui.ledgerShown, 0);
+}
 
 class HelpAndAbout : public MainFixture {};
 

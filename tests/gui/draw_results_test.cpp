@@ -97,7 +97,7 @@ private slots:
             texts << a->text();
             QVERIFY(!a->isEnabled());
         }
-        QCOMPARE(texts, (QStringList{"Copy", "Save As…", "Print Results…"}));
+        QCOMPARE(texts, (QStringList{"Copy", "Save As…", "Print Results…", "Record in Ledger…"}));
         check();
         QCOMPARE(lines().size(), 3);
         for (QAction* a : list->actions()) {

@@ -356,7 +356,8 @@ void HelpTest::linksStylesAndPicturesComeFromTheHelpFile() {
             QVERIFY2(!picture.isNull(), qPrintable(page + QLatin1Char(' ') + image));
         }
     }
-    QCOMPARE(visited.size(), 9); // six pages, and the odds, the chart, copying and printing
+    QCOMPARE(visited.size(),
+             10); // six pages, and the odds, the chart, copying and printing, the ledger
 }
 
 void HelpTest::keyboardFollowsALinkAndBackReturns() {

@@ -1,0 +1,144 @@
+// Each change to the ledger as one transaction.
+
+#include "ledger/LedgerStore.h"
+#include "ledger/LedgerStoreSql.h"
+
+#include <QSqlError>
+
+namespace poolwise {
+namespace {
+
+using ledgersql::Run;
+using ledgersql::Text;
+
+template <typename... F> struct Overload : F... { using F::operator()...; };
+template <typename... F> Overload(F...) -> Overload<F...>;
+
+bool knowMember(QSqlDatabase& db, const std::string& name, QString& error) {
+    return Run(db, "INSERT OR IGNORE INTO members (name) VALUES (?)", {Text(name)}, error);
+}
+
+bool addDraw(QSqlDatabase& db, const LedgerDraw& d, QString& error) {
+    if (!Run(db,
+             "INSERT INTO draws (id, date, n1, n2, n3, n4, n5, n6, bonus, stake_pence, share_rule)"
+             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {QVariant::fromValue<qint64>(d.id), Text(d.date), d.numbers[0], d.numbers[1],
+              d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5], d.bonus,
+              QVariant::fromValue<qint64>(d.stakePerLine), static_cast<int>(d.shareRule)},
+             error)) {
+        return false;
+    }
+    int position = 0;
+    for (const Participant& p : d.participants) {
+        if (!knowMember(db, p.member, error) ||
+            !Run(db,
+                 "INSERT INTO participants (draw_id, position, member, tier, prize_pence)"
+                 " VALUES (?, ?, ?, ?, ?)",
+                 {QVariant::fromValue<qint64>(d.id), position++, Text(p.member), p.tier,
+                  QVariant::fromValue<qint64>(p.prize)},
+                 error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool moveEntries(QSqlDatabase& db, const MoveEntries& m, QString& error) {
+    if (!knowMember(db, m.into, error)) {
+        return false;
+    }
+    for (EntryId id : m.draws) {
+        if (!Run(db, "UPDATE participants SET member = ? WHERE draw_id = ? AND member = ?",
+                 {Text(m.into), QVariant::fromValue<qint64>(id), Text(m.from)}, error)) {
+            return false;
+        }
+    }
+    for (EntryId id : m.payments) {
+        if (!Run(db, "UPDATE payments SET member = ? WHERE id = ?",
+                 {Text(m.into), QVariant::fromValue<qint64>(id)}, error)) {
+            return false;
+        }
+    }
+    for (EntryId id : m.payouts) {
+        if (!Run(db, "UPDATE payouts SET member = ? WHERE id = ?",
+                 {Text(m.into), QVariant::fromValue<qint64>(id)}, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool runChange(QSqlDatabase& db, const LedgerChange& change, QString& error) {
+    return std::visit(
+        Overload{
+            [&](const AddDraw& c) { return addDraw(db, c.draw, error); },
+            [&](const RemoveDraw& c) {
+                return Run(db, "DELETE FROM draws WHERE id = ?",
+                           {QVariant::fromValue<qint64>(c.id)}, error);
+            },
+            [&](const AddPayment& c) {
+                const LedgerPayment& p = c.payment;
+                return knowMember(db, p.member, error) &&
+                       Run(db,
+                           "INSERT INTO payments (id, member, date, amount_pence, note)"
+                           " VALUES (?, ?, ?, ?, ?)",
+                           {QVariant::fromValue<qint64>(p.id), Text(p.member), Text(p.date),
+                            QVariant::fromValue<qint64>(p.amount), Text(p.note)},
+                           error);
+            },
+            [&](const RemovePayment& c) {
+                return Run(db, "DELETE FROM payments WHERE id = ?",
+                           {QVariant::fromValue<qint64>(c.id)}, error);
+            },
+            [&](const AddPayout& c) {
+                const LedgerPayout& p = c.payout;
+                return knowMember(db, p.member, error) &&
+                       Run(db,
+                           "INSERT INTO payouts (id, member, date, amount_pence)"
+                           " VALUES (?, ?, ?, ?)",
+                           {QVariant::fromValue<qint64>(p.id), Text(p.member), Text(p.date),
+                            QVariant::fromValue<qint64>(p.amount)},
+                           error);
+            },
+            [&](const RemovePayout& c) {
+                return Run(db, "DELETE FROM payouts WHERE id = ?",
+                           {QVariant::fromValue<qint64>(c.id)}, error);
+            },
+            [&](const ChangeSettings& c) {
+                return Run(db, "UPDATE settings SET stake_pence = ?, share_rule = ? WHERE id = 1",
+                           {QVariant::fromValue<qint64>(c.settings.stakePerLine),
+                            static_cast<int>(c.settings.shareRule)},
+                           error);
+            },
+            [&](const MoveEntries& c) { return moveEntries(db, c, error); },
+        },
+        change);
+}
+
+} // namespace
+
+bool LedgerStore::commit(const LedgerChange& change, StoreFailure& failure) {
+    const std::string notWritten = "The change could not be written to the ledger; "
+                                   "the ledger is as it was before it.";
+    if (!isOpen() || readOnly_) {
+        failure = {"The ledger is read only: nothing can be changed.", {}};
+        return false;
+    }
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        failure = {notWritten, db.lastError().text().toStdString()};
+        return false;
+    }
+    QString error;
+    if (!runChange(db, change, error) || !db.commit()) {
+        if (error.isEmpty()) {
+            error = db.lastError().text();
+        }
+        db.rollback();
+        failure = {notWritten, error.toStdString()};
+        return false;
+    }
+    return true;
+}
+
+} // namespace poolwise
