@@ -2,6 +2,7 @@
 // and line ends, and every kind of bad row refusing the whole file.
 
 #include "ledger/DrawCsv.h"
+#include "ledger/DrawImport.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,41 @@ TEST(DrawCsvDates, EachFormToOneIsoDate) {
     EXPECT_EQ(IsoDateOf("16-Dec-26"), "");
     EXPECT_EQ(IsoDateOf("2026/12/16"), "");
     EXPECT_EQ(IsoDateOf(""), "");
+}
+
+TEST(DrawImport, ChecksNewDatesForEveryLineAndSkipsDatesAlreadyThere) {
+    const DrawCsvResult file = ReadDrawCsv(Header + "2026-12-02,1,2,3,4,5,6,7\n"
+                                                    "2026-12-09,1,2,3,10,11,12,13\n"
+                                                    "2026-12-16,1,2,3,4,5,9,6\n"
+                                                    "2026-12-09,1,2,3,4,5,6,7\n");
+    ASSERT_TRUE(file.ok()) << file.error;
+    LedgerData ledger;
+    ledger.draws.push_back({});
+    ledger.draws.back().date = "2026-12-02";
+    const std::vector<PlayingLine> lines{
+        {"Ann", {1, 2, 3, 4, 5, 6}}, {"Bob", {1, 2, 3, 4, 5, 8}}, {"Cy", {40, 41, 42, 43, 44, 45}}};
+    const std::array<std::uint32_t, PrizeTiers> payout{10, 80, 2000, 120000, 1500000};
+
+    const ImportPlan plan = PlanImport(file.draws, ledger, lines, payout);
+    ASSERT_EQ(plan.draws.size(), 2U);
+    EXPECT_EQ(plan.alreadyThere, 2); // one in the ledger, one repeated in the file
+    EXPECT_EQ(plan.draws[0].date, "2026-12-09");
+    EXPECT_EQ(plan.draws[0].participants,
+              (std::vector<Participant>{{"Ann", 0, 1000}, {"Bob", 0, 1000}, {"Cy", -1, 0}}));
+    // Ann and Bob hold five of 1 2 3 4 5 9; Ann's 6 is the bonus.
+    EXPECT_EQ(plan.draws[1].participants,
+              (std::vector<Participant>{{"Ann", 3, 12000000}, {"Bob", 2, 200000}, {"Cy", -1, 0}}));
+    EXPECT_EQ(plan.winnings, 1000 + 1000 + 12000000 + 200000);
+    EXPECT_EQ(ImportSummary(plan), "2 draws recorded, 2 already there; winnings \xC2\xA3"
+                                   "122,020.00");
+}
+
+TEST(DrawImport, SummaryCountsOneDrawInTheSingular) {
+    ImportPlan plan;
+    plan.draws.resize(1);
+    plan.winnings = 4000;
+    EXPECT_EQ(ImportSummary(plan), "1 draw recorded, 0 already there; winnings \xC2\xA3"
+                                   "40.00");
 }
 
 } // namespace
