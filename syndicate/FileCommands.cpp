@@ -5,6 +5,7 @@
 #include "syndicate/SyndicateStore.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -30,6 +31,31 @@ const Message CannotSaveMessage{"Error", "There was an unforseen problem saving 
                                 MessageIcon::Warning, MessageButtons::Ok};
 // Beneath it, what the user needs to act: which file, and what the system said.
 constexpr const char* CannotSaveDetail = "File: %s\nReason: %s";
+constexpr const char* CannotOpenDetail = CannotSaveDetail;
+// The file ends each name with a carriage return: a name holding one would
+// split into two and shift every number after it.
+constexpr const char* NameHoldsCrReason =
+    "The name of member %d (\"%s\") holds a carriage return, which the file cannot hold.";
+
+// The first name holding a carriage return, if any.
+std::optional<std::size_t> nameWithCarriageReturn(const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].find('\r') != std::string::npos) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The name as one line, for a message.
+std::string oneLine(std::string name) {
+    for (char& c : name) {
+        if (c == '\r' || c == '\n' || c == '\t') {
+            c = ' ';
+        }
+    }
+    return name;
+}
 
 } // namespace
 
@@ -70,6 +96,14 @@ void MainLogic::Save() {
     names.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         names.push_back(ui_.tabCaption(i));
+    }
+    if (const std::optional<std::size_t> bad = nameWithCarriageReturn(names)) {
+        Message message = CannotSaveMessage;
+        message.detail =
+            Format(CannotSaveDetail, *path,
+                   Format(NameHoldsCrReason, static_cast<int>(*bad) + 1, oneLine(names[*bad])));
+        ui_.showMessage(message);
+        return;
     }
     // The old file is replaced only once every byte of the new one is written.
     const WriteResult result =
@@ -122,7 +156,9 @@ std::optional<Syndicate> MainLogic::readChosenFile(const std::string& path) {
     // costs no more than a good one.
     const FileBytes file = store_.readFile(path, MaxFileBytes);
     if (file.outcome == ReadOutcome::CannotOpen) {
-        ui_.showMessage(CannotOpenMessage);
+        Message message = CannotOpenMessage;
+        message.detail = Format(CannotOpenDetail, path, file.reason);
+        ui_.showMessage(message);
         return std::nullopt;
     }
     std::optional<Syndicate> loaded;

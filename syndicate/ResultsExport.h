@@ -18,14 +18,21 @@ struct ResultRow {
     std::int64_t prize = 0;
 };
 
-// Every line, then the total, each ended by a line feed. UTF-8.
+// `line` with each control character (a line break, a tab...) shown as a
+// space, so that it stays one line. UTF-8.
+std::string OneLine(const std::string& line);
+
+// Every line, then the total, each ended by a line feed and each one line
+// whatever the names in it hold. UTF-8.
 std::string ResultsText(const std::vector<std::string>& lines, const std::string& total);
 
 // A header "member,tier,prize" and one record a row, fields quoted where
 // they need it, records ended by CR LF.
 std::string ResultsCsv(const std::vector<ResultRow>& rows);
 
-// One field as comma-separated values write it.
+// One field as comma-separated values write it. A field beginning with =,
+// +, -, @, a tab or a carriage return is written after a ' so that a
+// spreadsheet shows it as text, never runs it as a formula.
 std::string CsvField(const std::string& field);
 
 } // namespace poolwise

@@ -18,6 +18,7 @@ enum class ReadOutcome {
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::CannotOpen;
     std::string bytes;
+    std::string reason = {}; // the system's own words, when it cannot be opened
 };
 
 struct WriteResult {

@@ -46,13 +46,31 @@ MessageAnswer answerFor(int button) {
 
 } // namespace
 
+QString Wrappable(const QString& text) {
+    constexpr qsizetype LongestUnbroken = 40;
+    QString wrappable;
+    wrappable.reserve(text.size() + text.size() / LongestUnbroken);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('/')) {
+            run = 0;
+        } else if (run == LongestUnbroken && !c.isLowSurrogate()) {
+            wrappable += QChar(0x200B);
+            run = 0;
+        }
+        wrappable += c;
+        ++run;
+    }
+    return wrappable;
+}
+
 MessageAnswer ShowMessageBox(QWidget* owner, const Message& message) {
     QMessageBox box(iconFor(message.icon), fromUtf8(message.title), fromUtf8(message.text),
                     buttonsFor(message.buttons), owner);
     // Names in messages are the user's text, never markup.
     box.setTextFormat(Qt::PlainText);
     if (!message.detail.empty()) {
-        box.setInformativeText(fromUtf8(message.detail));
+        box.setInformativeText(Wrappable(fromUtf8(message.detail)));
         // The detail names a file: the user's text as well.
         if (auto* detail = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
             detail->setTextFormat(Qt::PlainText);

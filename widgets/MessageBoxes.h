@@ -12,6 +12,11 @@ namespace poolwise {
 // Shows a modal message box owned by `owner` and returns the button chosen.
 MessageAnswer ShowMessageBox(QWidget* owner, const Message& message);
 
+// `text` with a place to break a line at least every few characters, so a
+// long file name without spaces wraps instead of widening the box past the
+// screen. The breaks are zero-width spaces: nothing shows.
+QString Wrappable(const QString& text);
+
 // The application's error box: the text followed by a full stop, titled "Pool-Wise".
 void ShowApplicationError(QWidget* owner, const QString& text);
 

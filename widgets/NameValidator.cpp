@@ -46,7 +46,32 @@ NameValidator::Replaced NameValidator::replacedBy(const QString& input) const {
     return {prefix, before_.size() - prefix - suffix};
 }
 
+// The file ends each name with a carriage return, and a result is one
+// line: a line break or a tab from a paste (CR LF counted as one) becomes
+// one space, as does any other control character.
+void NameValidator::spaceControls(QString& input, int& pos) {
+    QString spaced;
+    spaced.reserve(input.size());
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c.category() != QChar::Other_Control) {
+            spaced += c;
+            continue;
+        }
+        spaced += QLatin1Char(' ');
+        if (c == QLatin1Char('\r') && i + 1 < input.size() &&
+            input.at(i + 1) == QLatin1Char('\n')) {
+            if (pos > i + 1) {
+                --pos;
+            }
+            ++i;
+        }
+    }
+    input = spaced;
+}
+
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
+    spaceControls(input, pos);
     for (const char32_t codePoint : input.toUcs4()) {
         if (!cp1252::canEncode(codePoint)) {
             return Invalid;

@@ -4,6 +4,8 @@
 // A longer name put there by the program (from a file) is shown whole; the
 // user may shorten it but adds nothing to it until it is under the limit. A
 // paste is cut to what fits; an edit of which nothing fits does nothing.
+// A control character never gets in: a pasted line break (CR, LF or CR LF)
+// or tab becomes one space before the limit is applied.
 
 #include <QString>
 #include <QValidator>
@@ -24,6 +26,10 @@ public:
     void setShownText(const QString& text) { before_ = text; }
 
     State validate(QString& input, int& pos) const override;
+
+    // Puts one space for each control character in `input` (one for CR LF),
+    // keeping `pos` at the same place in the text.
+    static void spaceControls(QString& input, int& pos);
 
 private:
     struct Replaced {

@@ -1,5 +1,7 @@
 #include "widgets/ResultsOut.h"
 
+#include "widgets/FileWriter.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/QtText.h"
 
 #include <QAction>
@@ -9,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace poolwise {
@@ -60,20 +61,8 @@ void CopyResultsText(const std::string& text) {
 }
 
 QString WriteWholeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return FileWriter::replace(
+        path, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 bool SaveResultsAs(QWidget* owner, const QString& suggestedName, const std::string& text,
@@ -104,7 +93,7 @@ bool SaveResultsAs(QWidget* owner, const QString& suggestedName, const std::stri
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Results As"),
                     QStringLiteral("The results could not be saved."), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QDir::toNativeSeparators(path) + QStringLiteral("\n") + reason);
+    box.setInformativeText(Wrappable(FileWriter::failureDetail(path, reason)));
     box.exec();
     return false;
 }

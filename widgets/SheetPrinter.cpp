@@ -1,8 +1,12 @@
 #include "widgets/SheetPrinter.h"
 
+#include "widgets/FileWriter.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -59,17 +63,16 @@ Layout measure(const PrintedSheet& sheet, qreal points, QPaintDevice* device) {
     return layout;
 }
 
-// Paints the sheet on one page of `printer`, the type made smaller when the
-// table would not fit. False when the printer cannot be painted on.
-bool paintSheet(QPrinter& printer, const PrintedSheet& sheet) {
+// Paints the sheet on one page of `printer` (a printer, or a PDF at
+// `resolution` dots an inch), the type made smaller when the table would not
+// fit. False when the printer cannot be painted on.
+bool paintSheet(QPagedPaintDevice& printer, int resolution, const PrintedSheet& sheet) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF page =
-        printer.pageLayout()
-            .paintRectPixels(printer.resolution())
-            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRect paintRect = printer.pageLayout().paintRectPixels(resolution);
+    const QRectF page = paintRect.translated(-paintRect.topLeft());
 
     // The largest type up to the body size at which everything fits the page.
     qreal points = BodyPoints;
@@ -133,11 +136,33 @@ public:
     QPrinter printer{QPrinter::HighResolution};
 };
 
+// The printer's PDF, made in memory with the print dialog's settings and put
+// in place of `file` by the program's one writer, so that a disk that fills
+// up leaves any older file as it was. Empty when done, else what went wrong.
+QString printToFile(const QPrinter& printer, const PrintedSheet& sheet, const QString& file) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        if (!paintSheet(writer, printer.resolution(), sheet)) {
+            return FileWriter::failureDetail(file, QStringLiteral("The PDF could not be made."));
+        }
+    }
+    const QString reason = FileWriter::replace(file, pdf.data());
+    return reason.isEmpty() ? QString() : FileWriter::failureDetail(file, reason);
+}
+
 } // namespace
 } // namespace poolwise
 
 using poolwise::paintSheet;
 using poolwise::PrinterHolder;
+using poolwise::printToFile;
 
 QPrinter* poolwise_printer_of(QWidget* owner) {
     auto* holder = static_cast<PrinterHolder*>(
@@ -155,9 +180,17 @@ bool poolwise_print_sheet(QWidget* owner, const poolwise::PrintedSheet& sheet, Q
     dialog.setWindowTitle(sheet.title);
     // One page: no page range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted || paintSheet(printer, sheet)) {
+    if (dialog.exec() != QDialog::Accepted) {
         return true;
     }
-    *failure = printer.outputFileName();
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        *failure = printToFile(printer, sheet, file);
+        return failure->isEmpty();
+    }
+    if (paintSheet(printer, printer.resolution(), sheet)) {
+        return true;
+    }
+    *failure = file;
     return false;
 }

@@ -27,7 +27,7 @@ public:
         }
         const auto found = files.find(path);
         if (found == files.end() || unreadable.count(path) != 0) {
-            return {ReadOutcome::CannotOpen, {}};
+            return {ReadOutcome::CannotOpen, {}, "Permission denied"};
         }
         return {ReadOutcome::Ok, found->second.substr(0, limit)};
     }

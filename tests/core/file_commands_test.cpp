@@ -136,6 +136,42 @@ TEST_F(FileCommands, FailedWriteReportsAndKeepsOldFileAndChanges) {
     EXPECT_EQ(state.SaveCancelled, 0);
 }
 
+// The file ends each name with a carriage return: a name holding one,
+// whatever put it there, is refused before anything is written.
+TEST_F(FileCommands, SaveRefusesANameHoldingACarriageReturn) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"Ann\rSmith", "Bob"},
+         "The name of member 1 (\"Ann Smith\") holds a carriage return, which the file cannot "
+         "hold."},
+        {{"Ann", "Bob", "Cy\r\nDee"},
+         "The name of member 3 (\"Cy  Dee\") holds a carriage return, which the file cannot "
+         "hold."},
+        {{"Ann", "Bob\r"},
+         "The name of member 2 (\"Bob \") holds a carriage return, which the file cannot hold."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        store.files.clear();
+        store.files["/d/a.pwdf"] = "old bytes";
+        ui.messages.clear();
+        ui.tabs.clear();
+        givenMembers(c.names, {.changed = true});
+        ui.savePaths.push_back("/d/a.pwdf");
+        logic.Save();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, SavingError);
+        EXPECT_EQ(ui.messages[0].title, "Error");
+        EXPECT_EQ(ui.messages[0].detail, "File: /d/a.pwdf\nReason: " + c.reason);
+        EXPECT_EQ(store.files["/d/a.pwdf"], "old bytes");
+        EXPECT_EQ(state.Dirty, 1);
+        EXPECT_EQ(ui.caption, "Poolwise - /old/place.pwdf");
+    }
+}
+
 // New
 
 TEST_F(FileCommands, NewEmptiesTheSyndicateButKeepsTheSpareRow) {
@@ -330,6 +366,8 @@ TEST_F(FileCommands, UnreadableFileReportsAndChangesNothing) {
     EXPECT_EQ(ui.messages[1].text, OpeningError);
     EXPECT_EQ(ui.messages[1].title, "Error");
     EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
+    // As a failed save: the file and the system's reason.
+    EXPECT_EQ(ui.messages[1].detail, "File: /data/three.pwdf\nReason: Permission denied");
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -133,6 +133,8 @@ private slots:
     void saveDialogRemembersFilterAndName();
     void fileDialogsAreMadeOnFirstUse();
     void readOnlyFileLoads();
+    void aNameOfTheLongestLengthIsSavedOver_data();
+    void aNameOfTheLongestLengthIsSavedOver();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void saveThatCannotFinishKeepsTheOldFile_data();
@@ -276,16 +278,40 @@ void FileCommandsTest::readOnlyFileLoads() {
     QCOMPARE(w_->state.Dirty, 0);
 }
 
+void FileCommandsTest::aNameOfTheLongestLengthIsSavedOver_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("252 bytes") << 252;
+    QTest::newRow("255 bytes, the folder's limit") << 255;
+}
+
+// The new file, written beside the old one first, has a name of its own
+// that must fit the folder's limit too.
+void FileCommandsTest::aNameOfTheLongestLengthIsSavedOver() {
+    QFETCH(int, bytes);
+    const QString name = QString(bytes - 5, QLatin1Char('x')) + QStringLiteral(".pwdf");
+    const QString path = dir_->filePath(name);
+    QVERIFY(writeAll(path, "the old syndicate"));
+    addAnn();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    ModalAnswerer messages;
+    messages.answer(QMessageBox::Yes); // the dialog's own "replace it?"
+    FileDialogAnswerer dialogs;
+    dialogs.choose(path);
+    w_->click("Button3");
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(readAll(path), annFile());
+    QCOMPARE(w_->state.Dirty, 0);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
 void FileCommandsTest::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("oldFile");
     QTest::addColumn<bool>("onlyWithoutRoot");
     // The parent "folder" is a regular file: no file can be made there.
     QTest::newRow("parent is a file") << QStringLiteral("plain/inner.pwdf") << false << false;
-    // A name of the longest length a folder allows leaves no room for the
-    // new file written beside the old one before it replaces it.
-    QTest::newRow("no room for the new file beside it")
-        << QString(250, QLatin1Char('x')) + QStringLiteral(".pwdf") << true << false;
     // Permission bits do not stop root.
     QTest::newRow("read-only folder") << QStringLiteral("locked/old.pwdf") << true << true;
 }

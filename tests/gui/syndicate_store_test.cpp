@@ -1,5 +1,5 @@
-// The syndicate files on the file system: what reading takes and refuses,
-// and a write whose bytes fail on their way out of the buffer.
+// The syndicate files on the file system: what reading takes and refuses.
+// Writing is the one writer's (file_writer_test).
 
 #include "app/SyndicateStoreQt.h"
 
@@ -18,29 +18,11 @@ class SyndicateStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aDeviceThatFailsOnFlushIsAFailedWrite();
     void readTakesAtMostTheLimit_data();
     void readTakesAtMostTheLimit();
     void readTellsWhatIsNotAFileFromWhatCannotBeOpened_data();
     void readTellsWhatIsNotAFileFromWhatCannotBeOpened();
 };
-
-// /dev/full takes every write into Qt's buffer and fails the flush with "No
-// space left on device", as a full disk does: the failure must be seen
-// before the file would be committed.
-void SyndicateStoreTest::aDeviceThatFailsOnFlushIsAFailedWrite() {
-    QFile full(QStringLiteral("/dev/full"));
-    if (!full.open(QIODevice::WriteOnly)) {
-        QSKIP("no /dev/full on this system");
-    }
-    const std::optional<QString> failure = WriteEveryByte(full, QByteArray(1248, 'x'));
-    QVERIFY(failure.has_value());
-    QCOMPARE(*failure, QString::fromLocal8Bit(std::strerror(ENOSPC)));
-
-    QFile null(QStringLiteral("/dev/null")); // takes everything: no failure
-    QVERIFY(null.open(QIODevice::WriteOnly));
-    QVERIFY(!WriteEveryByte(null, QByteArray(1248, 'x')).has_value());
-}
 
 void SyndicateStoreTest::readTakesAtMostTheLimit_data() {
     QTest::addColumn<int>("size");
@@ -89,6 +71,10 @@ void SyndicateStoreTest::readTellsWhatIsNotAFileFromWhatCannotBeOpened() {
     const FileBytes read = store.readFile(path.toStdString(), 13994);
     QCOMPARE(read.outcome, outcome);
     QVERIFY(read.bytes.empty());
+    if (outcome == ReadOutcome::CannotOpen) { // the system's reason, for the message
+        QCOMPARE(QString::fromStdString(read.reason),
+                 QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
 }
 
 } // namespace poolwise::testing
