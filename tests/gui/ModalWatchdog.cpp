@@ -69,7 +69,10 @@ private:
 
 namespace {
 void startModalWatchdog() {
-    new poolwise::testing::ModalWatchdog(qApp);
+    // A test without windows runs on a QCoreApplication: nothing modal to watch.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        new poolwise::testing::ModalWatchdog(qApp);
+    }
 }
 } // namespace
 Q_COREAPP_STARTUP_FUNCTION(startModalWatchdog)
