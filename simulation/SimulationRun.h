@@ -3,6 +3,7 @@
 // week, and each member-week with three matches or more counts into its
 // prize tier, adds its prize and makes a line of the results list.
 
+#include "simulation/DrawSource.h"
 #include "simulation/ResultLines.h"
 #include "simulation/SimRandom.h"
 #include "syndicate/SharedState.h"
@@ -29,15 +30,8 @@ inline constexpr const char* TierLineFormats[PrizeTiers] = {
 void RunWeeks(LotteryState& lottery, const MainState& main, SimRandom& random, ResultLines& lines,
               std::vector<std::uint64_t>* weekWinnings = nullptr);
 
-// Where a run's draws come from: the plain generator one value at a time, or
-// the wide path, chunks of candidates and draw lengths made eight lanes at a
-// time (DrawStream.h), built for AVX2 and, so that its logic runs anywhere,
-// for any processor. All make the same draws from the same values; RunWeeks
-// takes the wide path built for AVX2 where the processor has it, else the
-// plain generator. A source the processor cannot run runs as Plain.
-enum class DrawSource { Plain, WideAvx2, WideAnyProcessor };
-inline constexpr DrawSource DrawSources[] = {DrawSource::Plain, DrawSource::WideAvx2,
-                                             DrawSource::WideAnyProcessor};
+// The draw sources (DrawSource.h) by name, which this processor can run, and
+// the one a run takes.
 const char* DrawSourceName(DrawSource source);
 bool CanRun(DrawSource source);
 DrawSource PreferredDrawSource();

@@ -2,7 +2,7 @@
 // The wide path's lane work (DrawChunk::fill) built for each instruction set.
 
 #include "simulation/DrawChunk.h"
-#include "simulation/SimulationRun.h"
+#include "simulation/DrawSource.h"
 
 #include <cstddef>
 #include <cstdint>
