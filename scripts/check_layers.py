@@ -6,8 +6,10 @@ two files depend on each other.
 
 Layers, highest first (a file may include its own folder and lower layers):
     app                                   entry point and main window
-    draw_check, simulation, ledger        the windows opened from it (peers:
-                                          none includes another)
+    ledger                                the syndicate's money, which checks
+                                          its draws with the draw check's logic
+    draw_check, simulation                the windows opened from it (peers:
+                                          neither includes the other)
     widgets                               the window kit
     syndicate                             the shared logic
 The plain-C++ logic (the files poolwise_core builds, and every header they
@@ -19,7 +21,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = {"syndicate": 0, "widgets": 1, "draw_check": 2, "simulation": 2, "ledger": 2, "app": 3}
+LAYERS = {"syndicate": 0, "widgets": 1, "draw_check": 2, "simulation": 2, "ledger": 3, "app": 4}
 SUFFIXES = {".h", ".cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 CORE_SOURCES = re.compile(r"target_sources\(\s*poolwise_core\s+PRIVATE([^)]*)\)", re.S)
