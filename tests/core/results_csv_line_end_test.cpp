@@ -15,7 +15,7 @@ TEST(ResultsCsvLineEnds, AFieldHoldingACarriageReturnIsQuoted) {
     };
     const Case cases[] = {
         {"two\rlines", "\"two\rlines\""},
-        {"\r", "\"\r\""},
+        {"\r", "\"'\r\""}, // and guarded: a cell may not begin with CR
         {"ends\r", "\"ends\r\""},
         {"both\r\nends", "\"both\r\nends\""},
     };
