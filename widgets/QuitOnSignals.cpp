@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,7 +36,13 @@ void QuitOnSignals(QCoreApplication& app) {
         while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
         }
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() first asks each window to close, and a
+        // window with a message box up, or a question to ask, would keep the
+        // program running. exit() ends every event loop running now, a modal
+        // one too; the timer ends the main loop if it had not begun yet (a
+        // message box shown at start-up).
+        QCoreApplication::exit(0);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;
