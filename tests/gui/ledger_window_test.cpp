@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,7 +122,7 @@ class LedgerWindowTest : public QObject {
         }
         syndicateBytes_ = bytesOf(WriteSyndicateFile({"Ann", "Bob", "Cy"}, table));
         QVERIFY(writeAll(syndicate_, syndicateBytes_));
-        windows_->form1.openAtStart(syndicate_);
+        windows_->form1.openAtStart(QFile::encodeName(syndicate_).toStdString());
         QCOMPARE(main_->OpenFile, syndicate_.toStdString());
     }
 
