@@ -1,6 +1,7 @@
 // The file commands on the real main window: files really written and read
 // through the window's own (non-native) file dialogs.
 
+#include "FailingFolder.h"
 #include "FileTestSupport.h"
 #include "MainWindowHarness.h"
 #include "app/CommandLine.h"
@@ -78,31 +79,6 @@ public:
 private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
-};
-
-// While it lives, no file of this process may grow beyond `bytes`: a write
-// past that fails (EFBIG) as on a full disk, and needs no root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // else the write kills the process
-        rlimit lower = before_;
-        lower.rlim_cur = bytes;
-        active_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return active_; }
-
-private:
-    rlimit before_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-    bool active_ = false;
 };
 
 // Takes every free byte of the file system holding `folder`.
