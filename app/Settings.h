@@ -22,7 +22,7 @@ std::optional<std::string> DataDirFromSettings(std::string_view text);
 // The settings file is small: its "=" comes within the first
 // MaxSettingsPreamble bytes, or it names no data directory. Reading never
 // goes past the longest value a path can be after that.
-inline constexpr std::size_t MaxSettingsPreamble = 64 * 1024;
+inline constexpr std::size_t MaxSettingsPreamble = std::size_t{64} * 1024;
 
 // Reads the settings file at `settingsPath` (empty: none found) into the
 // data and help paths, and makes the data directory the current directory

@@ -49,6 +49,7 @@ void TForm4::updateResultsMenu() {
 
 std::string TForm4::resultsText() const {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(ListBox1->count()));
     for (int row = 0; row < ListBox1->count(); ++row) {
         lines.push_back(toUtf8(ListBox1->item(row)->text()));
     }

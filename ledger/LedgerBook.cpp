@@ -96,8 +96,10 @@ LedgerBook::Outcome LedgerBook::merge(const std::string& from, const std::string
             hasInto = hasInto || p.member == into;
         }
         if (hasFrom && hasInto) {
-            return refusal(from + " and " + into + " both took part in the draw of " + draw.date +
-                           ", so they cannot be merged.");
+            std::string why = from;
+            why.append(" and ").append(into).append(" both took part in the draw of ");
+            why.append(draw.date).append(", so they cannot be merged.");
+            return refusal(why);
         }
         if (hasFrom) {
             move.draws.push_back(draw.id);

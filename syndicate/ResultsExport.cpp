@@ -39,7 +39,7 @@ std::string CsvField(const std::string& field) {
     // makes it text, and the spreadsheet does not show it.
     const bool formula = !field.empty() &&
                          std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
-    const std::string cell = formula ? "'" + field : field;
+    std::string cell = formula ? "'" + field : field;
     if (cell.find_first_of(",\"\r\n") == std::string::npos) {
         return cell;
     }

@@ -16,12 +16,12 @@ const QString Prefix = QStringLiteral("poolwise-help-");
 QString scratchRoot() {
     // Asked without the variable, Qt makes up a folder and warns on stderr.
     if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty()) {
             return runtime;
         }
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty() && QDir().mkpath(cache)) {
         return cache;
     }
