@@ -14,7 +14,7 @@
 namespace poolwise {
 namespace {
 
-struct DrawSpec {
+struct PlayedDraw {
     std::vector<std::string> players;
     std::map<std::string, Pence> prizes; // the players whose lines won
     Pence stakeBefore = -1;              // changes the setting first when >= 0
@@ -23,7 +23,7 @@ struct DrawSpec {
 struct BalanceCase {
     const char* name;
     ShareRule rule;
-    std::vector<DrawSpec> draws;
+    std::vector<PlayedDraw> draws;
     std::map<std::string, Pence> payments;
     std::map<std::string, Pence> balances; // expected
     Pence leftover;
@@ -108,16 +108,16 @@ TEST(LedgerBalances, TableOfCases) {
         LedgerBook book({}, &store);
         ASSERT_FALSE(book.changeSettings({100, c.rule}));
         int day = 1;
-        for (const DrawSpec& spec : c.draws) {
-            if (spec.stakeBefore >= 0) {
-                ASSERT_FALSE(book.changeSettings({spec.stakeBefore, c.rule}));
+        for (const PlayedDraw& played : c.draws) {
+            if (played.stakeBefore >= 0) {
+                ASSERT_FALSE(book.changeSettings({played.stakeBefore, c.rule}));
             }
             LedgerDraw draw;
             draw.date = "2026-01-0" + std::to_string(day++);
             draw.numbers = {1, 2, 3, 4, 5, 6};
-            for (const std::string& player : spec.players) {
-                auto prize = spec.prizes.find(player);
-                const bool won = prize != spec.prizes.end();
+            for (const std::string& player : played.players) {
+                auto prize = played.prizes.find(player);
+                const bool won = prize != played.prizes.end();
                 draw.participants.push_back({player, won ? 0 : -1, won ? prize->second : 0});
             }
             ASSERT_FALSE(book.recordDraw(draw));
