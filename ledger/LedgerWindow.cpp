@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +38,9 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QString& access
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false); // Tab leaves the table, as in every other control
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as what it holds, kept so as the rows change: an
+    // amount is never cut short to fit (a narrow window scrolls instead).
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setFocusPolicy(Qt::StrongFocus);
     return table;
 }
@@ -161,7 +164,7 @@ void LedgerWindow::buildControls() {
         buddyLabel(this, "EntriesLabel", QStringLiteral("Payments and payou&ts"), entries_), 0, 1);
     lower->addWidget(entries_, 1, 1);
     lower->setColumnStretch(0, 3);
-    lower->setColumnStretch(1, 2);
+    lower->setColumnStretch(1, 3);
     layout->addLayout(lower, 3);
     layout->addWidget(kitty_);
     auto* settings = new QHBoxLayout;
@@ -281,7 +284,11 @@ void LedgerWindow::showLedger(QWidget* owner) {
     messageOwner_ = nullptr;
     logic_.refresh();
     draws_->setFocus(Qt::OtherFocusReason);
-    CentreOnScreen(this);
+    // Centred at the size it has (the design size, or the user's), not shrunk
+    // to its layout's hint as the fixed-size windows are.
+    if (const QScreen* screen = this->screen()) {
+        KeepCentreOnScreen(this, screen->availableGeometry().center());
+    }
     exec();
 }
 
@@ -301,7 +308,6 @@ void LedgerWindow::showDraws(const std::vector<DrawRow>& rows) {
         fillRow(draws_, static_cast<int>(r), {d.date, d.numbers, d.players, d.stakes, d.winnings},
                 2);
     }
-    draws_->resizeColumnsToContents();
 }
 
 void LedgerWindow::showMembers(const std::vector<MemberRow>& rows) {
@@ -319,7 +325,6 @@ void LedgerWindow::showMembers(const std::vector<MemberRow>& rows) {
             members_->item(static_cast<int>(r), 5)->setFont(bold);
         }
     }
-    members_->resizeColumnsToContents();
 }
 
 void LedgerWindow::showEntries(const std::vector<EntryRow>& rows) {
@@ -333,7 +338,6 @@ void LedgerWindow::showEntries(const std::vector<EntryRow>& rows) {
                 3);
         entries_->item(static_cast<int>(r), 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    entries_->resizeColumnsToContents();
 }
 
 void LedgerWindow::setKittyText(const std::string& text) {

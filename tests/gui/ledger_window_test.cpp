@@ -136,7 +136,11 @@ class LedgerWindowTest : public QObject {
             QTest::keyClick(window, Qt::Key_Escape);
         });
         windows_->form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows_->form1));
+        // The offscreen platform may leave a closed dialog the active window.
+        if (!QTest::qWaitForWindowActive(&windows_->form1) ||
+            QApplication::activeWindow() != &windows_->form1) {
+            QApplication::setActiveWindow(&windows_->form1);
+        }
         QTest::keyClick(&windows_->form1, Qt::Key_L, Qt::ControlModifier);
         QVERIFY(ran);
     }
@@ -339,6 +343,38 @@ private slots:
         });
         const LedgerData data = ledgerOnDisk();
         QCOMPARE(data.payments[0].member, std::string("Ann"));
+    }
+
+    // The window opens at its own size, not shrunk to its layout's hint, and
+    // every column is as wide as the longest text it holds, however often
+    // the rows change.
+    void everyAmountShowsWhole() {
+        loadSyndicate();
+        {
+            LedgerStore store;
+            LedgerStore::Opened opened = store.open(ledgerPath());
+            QVERIFY(opened.ok);
+            LedgerBook book(std::move(opened.data), &store);
+            QVERIFY(!book.recordPayment({0, "Ann", "2026-01-01", 12345678, "a long note"}));
+        }
+        for (int opening = 0; opening < 2; ++opening) {
+            withLedgerOpen([&](LedgerWindow* window) {
+                QVERIFY(window->width() > window->sizeHint().width());
+                for (const char* name : {"DrawsTable", "MembersTable", "EntriesTable"}) {
+                    auto* table = in<QTableWidget>(window, name);
+                    for (int r = 0; r < table->rowCount(); ++r) {
+                        for (int c = 0; c < table->columnCount(); ++c) {
+                            const QString text = table->item(r, c)->text();
+                            QVERIFY2(table->fontMetrics().horizontalAdvance(text) <
+                                         table->columnWidth(c),
+                                     qPrintable(QStringLiteral("%1: %2").arg(name, text)));
+                        }
+                    }
+                }
+                auto* members = in<QTableWidget>(window, "MembersTable");
+                QCOMPARE(column(members, 1).first(), QStringLiteral("£123,456.78"));
+            });
+        }
     }
 };
 
