@@ -134,6 +134,28 @@ run_desktop() { # config suffix
     shoot "About Poolwise" "$out/about-box$suffix.png"
     keys "About Poolwise" space
 
+    # The ledger: the first desktop records the week's draw and a payment
+    # (the date today's), the second finds them there.
+    keys "$main" ctrl+l
+    if [[ -z "$suffix" ]]; then
+        # From the date's three parts to the numbers, then Return for OK.
+        keys "Syndicate Ledger" alt+d Tab Tab Tab
+        for number in 3 11 17 24 33 48 12; do
+            xdotool type --delay 60 "$number"
+            sleep 0.3
+            xdotool key Tab
+            sleep 0.2
+        done
+        keys "Add Draw" Return
+        keys "Syndicate Ledger" alt+p alt+a
+        xdotool type --delay 60 "5.00"
+        keys "Record Payment" alt+n
+        xdotool type --delay 60 "cash"
+        keys "Record Payment" Return
+    fi
+    shoot "Syndicate Ledger" "$out/ledger-window$suffix.png"
+    keys "Syndicate Ledger" Escape
+
     keys "$main" alt+h c
     sleep 2
     shoot "Poolwise Help" "$out/help-window$suffix.png"
