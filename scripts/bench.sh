@@ -15,7 +15,10 @@
 #       the draw source this processor prefers, and by each source it can
 #       run (WideAvx2, the wide path built for AVX2, among them),
 #   (c) the same run through the real window,
-#   and the ratios (b)/(a) (target <= 0.9) and (c)/(b) (target <= 1.3).
+#   and the ratios (b)/(a) (target <= 0.9) and (c)/(b) (target <= 1.3);
+# and, from the -O3 build, the ledger at ten years (bench/ledger_bench.cpp):
+#   opened with its balances worked out (target <= 100 ms) and one more draw
+#   recorded (target <= 20 ms).
 # Times are CPU time, medians of many repetitions: the machine may be busy.
 #   scripts/bench.sh [REPETITIONS] [START-UP ROUNDS]     (default 25 and 21)
 set -eu
@@ -78,3 +81,17 @@ for name in sorted(k for k in medians if k.startswith("RunSource/")):
 print(f"(c) run through the window       median cpu {c:8.3f} ms   (c)/(b) = {c / b:.2f}  (target <= 1.3)")
 PY
 done
+
+ledger_out="$o3/ledger_bench.json"
+cmake --build "$o3" -j2 --target ledger_bench >/dev/null
+"$o3/bin/ledger_bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$ledger_out" --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$ledger_out" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+medians = {b["run_name"]: b["cpu_time"] for b in data["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+print("--- the ledger at ten years (520 draws x 50 members, 1,000 payments), -O3")
+print(f"open and show the balances       median cpu {medians['OpenAndBalances']:8.3f} ms  (target <= 100)")
+print(f"record one draw                  median cpu {medians['RecordOneDraw']:8.3f} ms  (target <= 20)")
+PY
