@@ -60,6 +60,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::string> askDrawDate(const std::string&) override { return std::nullopt; }
+    std::optional<std::int32_t> askBonus(const std::string&) override { return std::nullopt; }
     std::optional<std::string> askMergeTarget(const std::string&,
                                               const std::vector<std::string>&) override {
         return std::nullopt;

@@ -24,6 +24,28 @@ std::vector<Participant> CheckDrawForLedger(const NumberRow& numbers, std::int32
     return participants;
 }
 
+std::vector<Participant> ParticipantsWithBonus(const LedgerDraw& draw, std::int32_t bonus,
+                                               const std::vector<PlayingLine>& lines,
+                                               const std::array<std::uint32_t, PrizeTiers>& payout,
+                                               std::vector<std::string>& unchecked) {
+    std::vector<Participant> participants = draw.participants;
+    for (Participant& p : participants) {
+        if (p.tier != static_cast<int>(TierFive)) {
+            continue;
+        }
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const PlayingLine& l) {
+            return l.member == p.member && TierOfLine(l.numbers, draw.numbers, 0) == TierFive;
+        });
+        if (line == lines.end()) {
+            unchecked.push_back(p.member);
+        } else if (TierOfLine(line->numbers, draw.numbers, bonus) == TierFiveAndBonus) {
+            p.tier = static_cast<int>(TierFiveAndBonus);
+            p.prize = static_cast<Pence>(payout[TierFiveAndBonus]) * 100;
+        }
+    }
+    return participants;
+}
+
 LedgerDraw LedgerDrawFromCheck(const CheckedDraw& checked) {
     LedgerDraw draw;
     draw.numbers = checked.drawn;

@@ -26,6 +26,17 @@ std::vector<Participant> CheckDrawForLedger(const NumberRow& numbers, std::int32
                                             const std::vector<PlayingLine>& lines,
                                             const std::array<std::uint32_t, PrizeTiers>& payout);
 
+// `draw`'s participants once its bonus (1..49) is known. The ledger keeps
+// members' results, not their lines: only a line that matched five numbers
+// can gain by the bonus, and its sixth number is taken from the member's
+// line in the syndicate now, if that line still matches those five. Members
+// matching five whose line is not found keep their result and are named in
+// `unchecked`.
+std::vector<Participant> ParticipantsWithBonus(const LedgerDraw& draw, std::int32_t bonus,
+                                               const std::vector<PlayingLine>& lines,
+                                               const std::array<std::uint32_t, PrizeTiers>& payout,
+                                               std::vector<std::string>& unchecked);
+
 // The draw the draw window checked, as a ledger draw (no id or date yet).
 LedgerDraw LedgerDrawFromCheck(const CheckedDraw& checked);
 

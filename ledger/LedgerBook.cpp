@@ -83,6 +83,22 @@ LedgerBook::Outcome LedgerBook::changeSettings(const LedgerSettings& settings) {
     return commit(ChangeSettings{settings});
 }
 
+LedgerBook::Outcome LedgerBook::setBonus(EntryId id, std::int32_t bonus,
+                                         std::vector<Participant> participants) {
+    const auto draw = std::find_if(data_.draws.begin(), data_.draws.end(),
+                                   [id](const LedgerDraw& d) { return d.id == id; });
+    if (draw == data_.draws.end()) {
+        return refusal("That draw is no longer in the ledger.");
+    }
+    if (draw->bonus != 0) {
+        return refusal("The bonus of the draw of " + draw->date + " is already known.");
+    }
+    if (participants.size() != draw->participants.size()) {
+        return refusal("The draw's members have changed.");
+    }
+    return commit(SetBonus{id, bonus, std::move(participants)});
+}
+
 LedgerBook::Outcome LedgerBook::merge(const std::string& from, const std::string& into) {
     if (from == into) {
         return refusal("A member cannot be merged into themselves.");

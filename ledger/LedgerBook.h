@@ -33,6 +33,8 @@ public:
     Outcome deletePayment(EntryId id);
     Outcome deletePayout(EntryId id);
     Outcome changeSettings(const LedgerSettings& settings);
+    // The bonus of a draw recorded without one, with the results it gives.
+    Outcome setBonus(EntryId id, std::int32_t bonus, std::vector<Participant> participants);
     // `from`'s entries become `into`'s. Refused when both took part in one draw.
     Outcome merge(const std::string& from, const std::string& into);
 

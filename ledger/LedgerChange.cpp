@@ -39,6 +39,14 @@ void ApplyChange(LedgerData& data, const LedgerChange& change) {
                    [&](const AddPayout& c) { insertById(data.payouts, c.payout); },
                    [&](const RemovePayout& c) { eraseById(data.payouts, c.id); },
                    [&](const ChangeSettings& c) { data.settings = c.settings; },
+                   [&](const SetBonus& c) {
+                       for (LedgerDraw& draw : data.draws) {
+                           if (draw.id == c.id) {
+                               draw.bonus = c.bonus;
+                               draw.participants = c.participants;
+                           }
+                       }
+                   },
                    [&](const MoveEntries& c) {
                        for (LedgerDraw& draw : data.draws) {
                            if (!listed(c.draws, draw.id)) {
@@ -81,6 +89,10 @@ LedgerChange InverseOf(const LedgerData& before, const LedgerChange& change) {
                 return AddPayout{findById(before.payouts, c.id)};
             },
             [&](const ChangeSettings&) -> LedgerChange { return ChangeSettings{before.settings}; },
+            [&](const SetBonus& c) -> LedgerChange {
+                const LedgerDraw& draw = findById(before.draws, c.id);
+                return SetBonus{c.id, draw.bonus, draw.participants};
+            },
             [](const MoveEntries& c) -> LedgerChange {
                 return MoveEntries{c.into, c.from, c.draws, c.payments, c.payouts};
             },

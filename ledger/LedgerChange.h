@@ -5,6 +5,7 @@
 
 #include "ledger/LedgerData.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,13 @@ struct RemovePayout {
 struct ChangeSettings {
     LedgerSettings settings;
 };
+// A draw's bonus, learnt after the draw was recorded, and its members'
+// results and prizes with it.
+struct SetBonus {
+    EntryId id = 0;
+    std::int32_t bonus = 0;
+    std::vector<Participant> participants;
+};
 // The named entries of `from` become `into`'s: a merge, and its undoing.
 struct MoveEntries {
     std::string from;
@@ -42,7 +50,7 @@ struct MoveEntries {
 };
 
 using LedgerChange = std::variant<AddDraw, RemoveDraw, AddPayment, RemovePayment, AddPayout,
-                                  RemovePayout, ChangeSettings, MoveEntries>;
+                                  RemovePayout, ChangeSettings, SetBonus, MoveEntries>;
 
 // Applies `change` to `data`. The change must fit the data (the book checks
 // that first): an id to remove exists, an id to add does not.

@@ -7,6 +7,7 @@
 #include "ledger/LedgerData.h"
 #include "syndicate/Message.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     virtual std::optional<MoneyForm> askMoney(bool payout, const std::vector<std::string>& members,
                                               const MoneyForm& proposed) = 0;
     virtual std::optional<std::string> askDrawDate(const std::string& proposed) = 0;
+    // The bonus of the draw described by `draw` ("2026-03-07: 1 2 3 4 5 6").
+    virtual std::optional<std::int32_t> askBonus(const std::string& draw) = 0;
     virtual std::optional<std::string> askMergeTarget(const std::string& former,
                                                       const std::vector<std::string>& members) = 0;
 

@@ -1,5 +1,5 @@
 // The ledger window's small dialogs: a new draw, a payment or payout, a
-// draw's date, and the member a former member merges into. Each is made for
+// draw's date, a draw's bonus, and the member a former member merges into. Each is made for
 // its question, named for tests and screen readers, and gone when answered.
 
 #include "ledger/LedgerWindow.h"
@@ -155,6 +155,20 @@ std::optional<std::string> LedgerWindow::askDrawDate(const std::string& proposed
         return std::nullopt;
     }
     return isoOf(date);
+}
+
+std::optional<std::int32_t> LedgerWindow::askBonus(const std::string& draw) {
+    Asking asking(this, "LedgerBonusDialog", QStringLiteral("Set Bonus"));
+    auto* shown = asking.row("DrawText", QStringLiteral("Draw:"), new QLabel(fromUtf8(draw)));
+    shown->setTextFormat(Qt::PlainText);
+    auto* bonus = asking.row("BonusNumber", QStringLiteral("&Bonus:"), new QSpinBox);
+    bonus->setRange(1, HighestNumber);
+    bonus->setAccessibleName(QStringLiteral("Bonus number"));
+    bonus->setFocus();
+    if (!asking.ask()) {
+        return std::nullopt;
+    }
+    return bonus->value();
 }
 
 std::optional<std::string> LedgerWindow::askMergeTarget(const std::string& former,

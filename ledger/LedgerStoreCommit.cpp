@@ -18,29 +18,39 @@ bool knowMember(QSqlDatabase& db, const std::string& name, QString& error) {
     return Run(db, "INSERT OR IGNORE INTO members (name) VALUES (?)", {Text(name)}, error);
 }
 
-bool addDraw(QSqlDatabase& db, const LedgerDraw& d, QString& error) {
-    if (!Run(db,
-             "INSERT INTO draws (id, date, n1, n2, n3, n4, n5, n6, bonus, stake_pence, share_rule)"
-             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {QVariant::fromValue<qint64>(d.id), Text(d.date), d.numbers[0], d.numbers[1],
-              d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5], d.bonus,
-              QVariant::fromValue<qint64>(d.stakePerLine), static_cast<int>(d.shareRule)},
-             error)) {
-        return false;
-    }
+bool addParticipants(QSqlDatabase& db, EntryId draw, const std::vector<Participant>& participants,
+                     QString& error) {
     int position = 0;
-    for (const Participant& p : d.participants) {
+    for (const Participant& p : participants) {
         if (!knowMember(db, p.member, error) ||
             !Run(db,
                  "INSERT INTO participants (draw_id, position, member, tier, prize_pence)"
                  " VALUES (?, ?, ?, ?, ?)",
-                 {QVariant::fromValue<qint64>(d.id), position++, Text(p.member), p.tier,
+                 {QVariant::fromValue<qint64>(draw), position++, Text(p.member), p.tier,
                   QVariant::fromValue<qint64>(p.prize)},
                  error)) {
             return false;
         }
     }
     return true;
+}
+
+bool addDraw(QSqlDatabase& db, const LedgerDraw& d, QString& error) {
+    return Run(db,
+               "INSERT INTO draws (id, date, n1, n2, n3, n4, n5, n6, bonus, stake_pence, "
+               "share_rule) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {QVariant::fromValue<qint64>(d.id), Text(d.date), d.numbers[0], d.numbers[1],
+                d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5], d.bonus,
+                QVariant::fromValue<qint64>(d.stakePerLine), static_cast<int>(d.shareRule)},
+               error) &&
+           addParticipants(db, d.id, d.participants, error);
+}
+
+bool setBonus(QSqlDatabase& db, const SetBonus& c, QString& error) {
+    const QVariant id = QVariant::fromValue<qint64>(c.id);
+    return Run(db, "UPDATE draws SET bonus = ? WHERE id = ?", {c.bonus, id}, error) &&
+           Run(db, "DELETE FROM participants WHERE draw_id = ?", {id}, error) &&
+           addParticipants(db, c.id, c.participants, error);
 }
 
 bool moveEntries(QSqlDatabase& db, const MoveEntries& m, QString& error) {
@@ -110,6 +120,7 @@ bool runChange(QSqlDatabase& db, const LedgerChange& change, QString& error) {
                             static_cast<int>(c.settings.shareRule)},
                            error);
             },
+            [&](const SetBonus& c) { return setBonus(db, c, error); },
             [&](const MoveEntries& c) { return moveEntries(db, c, error); },
         },
         change);

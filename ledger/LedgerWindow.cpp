@@ -151,6 +151,8 @@ void LedgerWindow::buildControls() {
     undo_->setToolTip(QStringLiteral("Undo the last change (Ctrl+Z)"));
     merge_ = makeButton(this, "MergeButton", QStringLiteral("&Merge Into…"));
     merge_->setToolTip(QStringLiteral("Join a former member's history to a member's"));
+    bonus_ = makeButton(this, "BonusButton", QStringLiteral("Set Bo&nus…"));
+    bonus_->setToolTip(QStringLiteral("Fill in the bonus of a draw recorded before it was known"));
     close_ = makeButton(this, "CloseButton", QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
@@ -176,7 +178,7 @@ void LedgerWindow::buildControls() {
     settings->addStretch();
     layout->addLayout(settings);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {addDraw_, payment_, payout_, delete_, undo_, merge_}) {
+    for (QPushButton* button : {addDraw_, bonus_, payment_, payout_, delete_, undo_, merge_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -189,7 +191,8 @@ void LedgerWindow::buildControls() {
     setTabOrder(kitty_, stake_);
     setTabOrder(stake_, shareRule_);
     setTabOrder(shareRule_, addDraw_);
-    setTabOrder(addDraw_, payment_);
+    setTabOrder(addDraw_, bonus_);
+    setTabOrder(bonus_, payment_);
     setTabOrder(payment_, payout_);
     setTabOrder(payout_, delete_);
     setTabOrder(delete_, undo_);
@@ -200,6 +203,7 @@ void LedgerWindow::buildControls() {
 void LedgerWindow::bindEvents() {
     connect(addDraw_, &QPushButton::clicked, this,
             [this] { handle([this] { logic_.AddDraw(); }); });
+    connect(bonus_, &QPushButton::clicked, this, [this] { handle([this] { logic_.SetBonus(); }); });
     connect(payment_, &QPushButton::clicked, this,
             [this] { handle([this] { logic_.RecordPayment(); }); });
     connect(payout_, &QPushButton::clicked, this,
@@ -352,8 +356,8 @@ void LedgerWindow::showSettings(const LedgerSettings& settings) {
 }
 
 void LedgerWindow::enableCommands(bool writable, bool canUndo) {
-    for (QWidget* control : std::initializer_list<QWidget*>{addDraw_, payment_, payout_, delete_,
-                                                            merge_, stake_, shareRule_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{addDraw_, bonus_, payment_, payout_,
+                                                            delete_, merge_, stake_, shareRule_}) {
         control->setEnabled(writable);
     }
     undo_->setEnabled(writable && canUndo);

@@ -61,6 +61,7 @@ private:
     std::optional<MoneyForm> askMoney(bool payout, const std::vector<std::string>& members,
                                       const MoneyForm& proposed) override;
     std::optional<std::string> askDrawDate(const std::string& proposed) override;
+    std::optional<std::int32_t> askBonus(const std::string& draw) override;
     std::optional<std::string> askMergeTarget(const std::string& former,
                                               const std::vector<std::string>& members) override;
     std::string today() const override;
@@ -85,6 +86,7 @@ private:
     QPushButton* delete_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* merge_ = nullptr;
+    QPushButton* bonus_ = nullptr;
     QPushButton* close_ = nullptr;
     QTableWidget* lastTable_ = nullptr;
     std::vector<EntryRow> shownEntries_;

@@ -306,6 +306,49 @@ void LedgerWindowLogic::Delete() {
     warn("Choose a draw, a payment or a payout to delete.");
 }
 
+void LedgerWindowLogic::SetBonus() {
+    if (!book_) {
+        return;
+    }
+    const LedgerSelection chosen = ui_.selection();
+    const LedgerData& data = book_->data();
+    const auto draw = std::find_if(data.draws.begin(), data.draws.end(), [&](const LedgerDraw& d) {
+        return chosen.table == LedgerSelection::Table::Draws && d.id == chosen.id;
+    });
+    if (draw == data.draws.end()) {
+        warn("Choose the draw whose bonus is now known.");
+        return;
+    }
+    if (draw->bonus != 0) {
+        warn("The bonus of the draw of " + draw->date + " is already known.");
+        return;
+    }
+    const std::string asked = draw->date + ": " + numbersText(*draw);
+    std::optional<std::int32_t> bonus = ui_.askBonus(asked);
+    while (bonus && (*bonus == 0 || !soundNumbers(draw->numbers, *bonus))) {
+        warn("The bonus must be a number from 1 to 49 that is not one of the six.");
+        bonus = ui_.askBonus(asked);
+    }
+    if (!bonus) {
+        return;
+    }
+    std::vector<std::string> unchecked;
+    std::vector<Participant> participants =
+        ParticipantsWithBonus(*draw, *bonus, lines_, payout_, unchecked);
+    const std::string date = draw->date;
+    const LedgerBook::Outcome outcome = book_->setBonus(draw->id, *bonus, std::move(participants));
+    report(outcome);
+    if (!outcome && !unchecked.empty()) {
+        std::string names;
+        for (const std::string& name : unchecked) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        warn("The bonus of the draw of " + date + " is recorded. " + names +
+             " matched five numbers, but the line is no longer in the syndicate, so the result "
+             "stays five numbers.");
+    }
+}
+
 void LedgerWindowLogic::Undo() {
     if (book_ && book_->canUndo()) {
         report(book_->undo());

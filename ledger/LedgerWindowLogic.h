@@ -42,6 +42,8 @@ public:
     void Delete();
     void Undo();
     void MergeInto();
+    // Fills in the bonus of the chosen draw, recorded without one.
+    void SetBonus();
     void ChangeSettings(const std::string& stakeText, ShareRule rule);
     // The draw the draw window checked. True when recorded.
     bool RecordChecked(const CheckedDraw& checked);

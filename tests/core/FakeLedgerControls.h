@@ -30,6 +30,8 @@ public:
     std::deque<std::optional<MoneyForm>> moneyForms;
     std::deque<std::optional<std::string>> drawDates;
     std::deque<std::optional<std::string>> mergeTargets;
+    std::deque<std::optional<std::int32_t>> bonuses;
+    std::vector<std::string> bonusDrawsShown;
     std::vector<DrawForm> drawsProposed;
     std::vector<std::vector<std::string>> moneyMembersOffered;
 
@@ -62,6 +64,10 @@ public:
         return next(moneyForms);
     }
     std::optional<std::string> askDrawDate(const std::string&) override { return next(drawDates); }
+    std::optional<std::int32_t> askBonus(const std::string& draw) override {
+        bonusDrawsShown.push_back(draw);
+        return next(bonuses);
+    }
     std::optional<std::string> askMergeTarget(const std::string&,
                                               const std::vector<std::string>&) override {
         return next(mergeTargets);

@@ -117,6 +117,67 @@ TEST_F(LedgerWindowLogicTest, APaymentThatIsNotMoneyIsAskedForAgain) {
     EXPECT_EQ(ui.entries[0].amount, "£10.50");
 }
 
+TEST_F(LedgerWindowLogicTest, ABonusFilledInLaterLiftsAFiveToFivePlusBonusAndUndoes) {
+    DrawForm form;
+    form.date = "2026-03-07";
+    form.numbers = {1, 2, 3, 10, 11, 21}; // Ann five (her sixth is 12), Bob four
+    form.members = {"Ann", "Bob", "Cy"};
+    form.playing = {true, true, true};
+    ui.drawForms.push_back(form);
+    logic.AddDraw();
+    ASSERT_EQ(data().draws.size(), 1U);
+    EXPECT_EQ(data().draws[0].participants[0], (Participant{"Ann", 2, 200000}));
+    EXPECT_EQ(ui.draws[0].numbers, "1 2 3 10 11 21");
+
+    ui.chosen = {LedgerSelection::Table::Draws, data().draws[0].id, {}, {}};
+    ui.bonuses = {3, 0, 12}; // one of the six, then none, then the bonus
+    logic.SetBonus();
+    EXPECT_EQ(ui.bonusDrawsShown, std::vector<std::string>(3, "2026-03-07: 1 2 3 10 11 21"));
+    ASSERT_EQ(ui.messages.size(), 2U);
+    EXPECT_EQ(ui.messages[0].text,
+              "The bonus must be a number from 1 to 49 that is not one of the six.");
+    const LedgerDraw& draw = data().draws[0];
+    EXPECT_EQ(draw.bonus, 12);
+    EXPECT_EQ(draw.participants,
+              (std::vector<Participant>{{"Ann", 3, 12000000}, {"Bob", 1, 8000}, {"Cy", -1, 0}}));
+    EXPECT_EQ(ui.draws[0].numbers, "1 2 3 10 11 21 + 12");
+    EXPECT_EQ(ui.draws[0].winnings, "£120,080.00");
+    EXPECT_EQ(store.committed, data());
+
+    logic.SetBonus(); // known now: said so, nothing asked
+    EXPECT_EQ(ui.messages.back().text, "The bonus of the draw of 2026-03-07 is already known.");
+    EXPECT_EQ(ui.bonusDrawsShown.size(), 3U);
+
+    logic.Undo();
+    EXPECT_EQ(data().draws[0].bonus, 0);
+    EXPECT_EQ(data().draws[0].participants[0], (Participant{"Ann", 2, 200000}));
+    EXPECT_EQ(store.committed, data());
+}
+
+TEST_F(LedgerWindowLogicTest, ABonusKeepsTheFiveOfALineNoLongerInTheSyndicate) {
+    DrawForm form;
+    form.date = "2026-03-07";
+    form.numbers = {1, 2, 3, 10, 11, 21};
+    form.members = {"Ann", "Bob", "Cy"};
+    form.playing = {true, true, true};
+    ui.drawForms.push_back(form);
+    logic.AddDraw();
+    // Ann has since changed her numbers.
+    logic.setSyndicate({{"Ann", {1, 2, 3, 40, 41, 42}},
+                        {"Bob", {1, 2, 3, 4, 20, 21}},
+                        {"Cy", {30, 31, 32, 33, 34, 35}}},
+                       Payout);
+    ui.chosen = {LedgerSelection::Table::Draws, data().draws[0].id, {}, {}};
+    ui.bonuses = {12};
+    logic.SetBonus();
+    EXPECT_EQ(data().draws[0].bonus, 12);
+    EXPECT_EQ(data().draws[0].participants[0], (Participant{"Ann", 2, 200000}));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text,
+              "The bonus of the draw of 2026-03-07 is recorded. Ann matched five numbers, but "
+              "the line is no longer in the syndicate, so the result stays five numbers.");
+}
+
 TEST_F(LedgerWindowLogicTest, DeleteAsksFirstAndUndoBringsItBack) {
     ui.moneyForms = {payment("Bob", "5")};
     logic.RecordPayment();

@@ -153,6 +153,13 @@ private slots:
             LedgerDraw twice = bigDraw(QStringLiteral("2026-01-24"), 2);
             twice.participants.push_back(twice.participants[0]);
             QVERIFY(!book.recordDraw(twice));
+            // A bonus learnt later: its members' results written anew.
+            LedgerDraw later = bigDraw(QStringLiteral("2026-01-31"), 4);
+            later.bonus = 0;
+            QVERIFY(!book.recordDraw(later));
+            std::vector<Participant> lifted = later.participants;
+            lifted[3] = {lifted[3].member, 3, 12000000};
+            QVERIFY(!book.setBonus(5, 7, lifted));
             QVERIFY(!book.deleteDraw(3));
             QVERIFY(!book.merge("Old Name", "Member 4 Zoë"));
             made = book.data();
@@ -163,8 +170,10 @@ private slots:
         const LedgerStore::Opened reopened = again.open(path);
         QVERIFY2(reopened.ok, qPrintable(reopened.message));
         QCOMPARE(reopened.data, made);
-        QCOMPARE(reopened.data.draws.size(), std::size_t{3});
+        QCOMPARE(reopened.data.draws.size(), std::size_t{4});
         QCOMPARE(reopened.data.draws[2].participants.size(), std::size_t{3});
+        QCOMPARE(reopened.data.draws[3].bonus, 7);
+        QCOMPARE(reopened.data.draws[3].participants[3].prize, Pence{12000000});
         QCOMPARE(reopened.data.settings.stakePerLine, Pence{250});
     }
 

@@ -302,7 +302,7 @@ private slots:
                          qPrintable(focus->objectName()));
                 press(Qt::Key_Tab);
             } while (QApplication::focusWidget() != start && order.size() < 30);
-            QCOMPARE(order.size(), 13);
+            QCOMPARE(order.size(), 14);
         });
         const LedgerData data = ledgerOnDisk();
         QCOMPARE(data.payments.size(), std::size_t{1});
