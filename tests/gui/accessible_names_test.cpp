@@ -5,6 +5,8 @@
 #include "DesktopTheme.h"
 #include "MainWindowHarness.h"
 #include "NextModal.h"
+#include "core/FakeChangeStore.h"
+#include "ledger/LedgerWindow.h"
 #include "simulation/Fun.h"
 #include "simulation/SimulationWindow.h"
 #include "widgets/HelpBook.h"
@@ -14,6 +16,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace poolwise;
@@ -139,6 +143,39 @@ private slots:
         });
         form.findChild<QAction*>(QStringLiteral("ChartOfThisRun1"))->trigger();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void theLedgerAndItsDialogsToo() {
+        MainState main;
+        LotteryState lottery;
+        LedgerWindow window(main, lottery);
+        FakeChangeStore store;
+        LedgerData data;
+        data.draws.push_back({1, "2026-03-07", {1, 2, 3, 4, 5, 6}, 0, 100, {}, {{"Ann", -1, 0}}});
+        data.payments.push_back({1, "Ann", "2026-03-01", 500, "cash"});
+        window.logic().setBook(data, &store);
+        window.logic().setSyndicate({{"Ann", {1, 2, 3, 10, 11, 12}}},
+                                    {10, 80, 2000, 120000, 1500000});
+        window.logic().refresh();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(faultsOf(&window).isEmpty(), qPrintable(faultsOf(&window).join('\n')));
+
+        auto* draws = window.findChild<QTableWidget*>(QStringLiteral("DrawsTable"));
+        QVERIFY(draws);
+        draws->setFocus();
+        draws->selectRow(0);
+        for (const char* button :
+             {"AddDrawButton", "BonusButton", "PaymentButton", "PayoutButton"}) {
+            QStringList faults{QStringLiteral("no dialog opened")};
+            onNextModal<QDialog>([&faults](QDialog* dialog) {
+                faults = faultsOf(dialog);
+                dialog->reject();
+            });
+            window.findChild<QPushButton*>(QLatin1String(button))->click();
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QLatin1String(button) + QStringLiteral(":\n") + faults.join('\n')));
+        }
     }
 };
 
