@@ -102,6 +102,16 @@ shoot() { # title file
     echo "  $2: $(xwininfo -id "$id" | awk '/Absolute upper-left [XY]/ {printf "%s ", $4} /Width|Height/ {printf "%s ", $2}')"
 }
 
+# This week's numbers and bonus, each typed into its box and Tab to the next.
+type_draw() {
+    for number in 3 11 17 24 33 48 12; do
+        xdotool type --delay 60 "$number"
+        sleep 0.3
+        xdotool key Tab
+        sleep 0.2
+    done
+}
+
 run_desktop() { # config suffix
     local config=$1 suffix=$2 pid main="Poolwise - $work/Syndicate.pwdf"
     XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$build/xdg" QT_QPA_PLATFORMTHEME=qt6ct \
@@ -112,12 +122,7 @@ run_desktop() { # config suffix
     # This week's draw: Ann and Carol have four numbers each.
     keys "$main" alt+a n
     keys "Enter Saturdays or Wednesdays Numbers" Tab Tab Tab
-    for number in 3 11 17 24 33 48 12; do
-        xdotool type --delay 60 "$number"
-        sleep 0.3
-        xdotool key Tab
-        sleep 0.2
-    done
+    type_draw
     # From the bonus box past Help and Cancel to Check Syndicate.
     keys "Enter Saturdays or Wednesdays Numbers" Tab Tab space
     shoot "Enter Saturdays or Wednesdays Numbers" "$out/draw-window$suffix.png"
@@ -140,12 +145,7 @@ run_desktop() { # config suffix
     if [[ -z "$suffix" ]]; then
         # From the date's three parts to the numbers, then Return for OK.
         keys "Syndicate Ledger" alt+d Tab Tab Tab
-        for number in 3 11 17 24 33 48 12; do
-            xdotool type --delay 60 "$number"
-            sleep 0.3
-            xdotool key Tab
-            sleep 0.2
-        done
+        type_draw
         keys "Add Draw" Return
         keys "Syndicate Ledger" alt+p alt+a
         xdotool type --delay 60 "5.00"

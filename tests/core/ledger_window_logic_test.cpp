@@ -32,6 +32,13 @@ protected:
 
     const LedgerData& data() const { return logic.book()->data(); }
 
+    // 1 2 3 10 11 21 on 2026-03-07 for all three, its bonus not yet known.
+    void addDrawWithoutBonus() {
+        ui.drawForms.push_back(DrawForm{
+            "2026-03-07", {1, 2, 3, 10, 11, 21}, 0, {"Ann", "Bob", "Cy"}, {true, true, true}});
+        logic.AddDraw();
+    }
+
     MoneyForm payment(const std::string& member, const std::string& amount) {
         return {member, "2026-03-01", amount, "weekly"};
     }
@@ -118,13 +125,7 @@ TEST_F(LedgerWindowLogicTest, APaymentThatIsNotMoneyIsAskedForAgain) {
 }
 
 TEST_F(LedgerWindowLogicTest, ABonusFilledInLaterLiftsAFiveToFivePlusBonusAndUndoes) {
-    DrawForm form;
-    form.date = "2026-03-07";
-    form.numbers = {1, 2, 3, 10, 11, 21}; // Ann five (her sixth is 12), Bob four
-    form.members = {"Ann", "Bob", "Cy"};
-    form.playing = {true, true, true};
-    ui.drawForms.push_back(form);
-    logic.AddDraw();
+    addDrawWithoutBonus(); // Ann five (her sixth is 12), Bob four
     ASSERT_EQ(data().draws.size(), 1U);
     EXPECT_EQ(data().draws[0].participants[0], (Participant{"Ann", 2, 200000}));
     EXPECT_EQ(ui.draws[0].numbers, "1 2 3 10 11 21");
@@ -155,13 +156,7 @@ TEST_F(LedgerWindowLogicTest, ABonusFilledInLaterLiftsAFiveToFivePlusBonusAndUnd
 }
 
 TEST_F(LedgerWindowLogicTest, ABonusKeepsTheFiveOfALineNoLongerInTheSyndicate) {
-    DrawForm form;
-    form.date = "2026-03-07";
-    form.numbers = {1, 2, 3, 10, 11, 21};
-    form.members = {"Ann", "Bob", "Cy"};
-    form.playing = {true, true, true};
-    ui.drawForms.push_back(form);
-    logic.AddDraw();
+    addDrawWithoutBonus();
     // Ann has since changed her numbers.
     logic.setSyndicate({{"Ann", {1, 2, 3, 40, 41, 42}},
                         {"Bob", {1, 2, 3, 4, 20, 21}},
