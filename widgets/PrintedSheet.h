@@ -15,6 +15,9 @@ struct PrintedSheet {
     QStringList columns; // the table's column names
     QList<QStringList> rows;
     QStringList footing; // lines under the table
+    // In a document: the type made smaller, if need be, so that the whole
+    // sheet fits on one page. (A sheet printed alone always fits one page.)
+    bool onePage = false;
 };
 
 // Sheets printed one after another, each from a new page, a table running

@@ -223,10 +223,12 @@ private:
     }
 
     bool printPart(const PrintedSheet& part) {
-        // The body size, or smaller where the table would be wider than the page.
+        // The body size, or smaller where the table would be wider than the
+        // page, or the sheet longer than a page that it must fit.
         qreal points = BodyPoints;
         Layout layout = measure(part, points, &device_);
-        while (points > SmallestPoints && layout.width > page_.width()) {
+        while (points > SmallestPoints &&
+               (layout.width > page_.width() || (part.onePage && layout.height > bottom()))) {
             points = std::max(SmallestPoints, points * 0.92);
             layout = measure(part, points, &device_);
         }
