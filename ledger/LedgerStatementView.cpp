@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +72,12 @@ void LedgerStatementView::applyFont() {
     setFont(font);
     for (QWidget* widget : findChildren<QWidget*>()) {
         widget->setFont(font);
+    }
+    // A whole date shows in its box at any font.
+    const int dateWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("YYYY-MM-DD")) +
+                          QFontMetrics(font).averageCharWidth() * 3;
+    for (QLineEdit* date : {from_, to_}) {
+        date->setMinimumWidth(dateWidth);
     }
     resize(Scaled(DesignClient, scale));
 }
