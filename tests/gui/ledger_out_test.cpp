@@ -12,6 +12,7 @@
 #include "app/ProgramWindows.h"
 #include "ledger/LedgerStore.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -432,6 +433,63 @@ private slots:
                                     "Nothing was imported."));
         });
         QVERIFY(ledgerOnDisk().draws.empty());
+    }
+
+    // Opened with Alt+N, every control of the statement view is reached by
+    // Tab and named for a screen reader; Alt+F types a period, Return shows it.
+    void theStatementViewFromTheKeyboard() {
+        loadSyndicate();
+        const QString results = writeResults(8);
+        withLedgerOpen([&](QWidget* window) {
+            {
+                ModalAnswerer messages;
+                importFrom(window, results);
+            }
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            bool shown = false;
+            onModalNamed(QStringLiteral("StatementView"), [&](QWidget* view) {
+                shown = true;
+                QCOMPARE(QApplication::focusWidget(), in<QComboBox>(view, "StatementMemberBox"));
+                QStringList order;
+                QWidget* start = QApplication::focusWidget();
+                do {
+                    QWidget* focus = QApplication::focusWidget();
+                    order << focus->objectName();
+                    auto* button = qobject_cast<QAbstractButton*>(focus);
+                    const QString name = !focus->accessibleName().isEmpty()
+                                             ? focus->accessibleName()
+                                         : button ? button->text()
+                                                  : QString();
+                    QVERIFY2(!name.isEmpty() || qobject_cast<QLabel*>(focus),
+                             qPrintable(focus->objectName()));
+                    QTest::keyClick(focus, Qt::Key_Tab);
+                } while (QApplication::focusWidget() != start && order.size() < 20);
+                QCOMPARE(order,
+                         (QStringList{"StatementMemberBox", "StatementFromEdit", "StatementToEdit",
+                                      "ShowStatementButton", "StatementTable",
+                                      "ClosingBalanceLabel", "ExportStatementButton",
+                                      "PrintStatementButton", "StatementCloseButton"}));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), in<QLineEdit>(view, "StatementFromEdit"));
+                QTest::keyClicks(QApplication::focusWidget(), draws_[5].date.toString(Qt::ISODate));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                // The balance brought forward, then the last three draws.
+                QCOMPARE(in<QTableWidget>(view, "StatementTable")->rowCount(), 4);
+                // A date that is not one is refused, and the statement stays.
+                ModalAnswerer refusal;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("last week"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(refusal.count(), 1);
+                QVERIFY(refusal.seen()[0].text.contains(QStringLiteral("is not a date")));
+                QCOMPARE(in<QTableWidget>(view, "StatementTable")->rowCount(), 4);
+                QTest::keyClick(view, Qt::Key_Escape);
+            });
+            // Alt+N: a button's mnemonic clicks it a moment later.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(shown, 3000);
+        });
     }
 
     // Printed to PDF: every draw of the statement there, pages numbered.
