@@ -6,11 +6,14 @@
 //   RecordOneDraw   - one more draw of 50 members committed (target <= 20 ms
 //                     CPU; the wait for the disk is not the program's).
 
+#include "ledger/DrawCsv.h"
+#include "ledger/DrawImport.h"
 #include "ledger/LedgerBook.h"
 #include "ledger/LedgerStore.h"
 #include "ledger/LedgerWindowLogic.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -138,6 +141,41 @@ void RecordOneDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(RecordOneDraw)->Unit(benchmark::kMillisecond);
+
+// Importing ten years of results (520 draws) for 50 members into an empty
+// ledger: the file read, each draw checked for every member, and all of it
+// committed as one transaction (target <= 1 s CPU).
+void ImportTenYears(benchmark::State& state) {
+    std::string csv = "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\r\n";
+    for (int week = 0; week < Draws; ++week) {
+        // 2016-01-01 onwards, one draw a week, on days that every month has.
+        const int month = week / 4 % 12 + 1;
+        csv += std::to_string(2016 + week / 48) + (month < 10 ? "-0" : "-") +
+               std::to_string(month) + "-" + std::to_string(10 + week % 4 * 5) + "," +
+               std::to_string(1 + week % 43) + ",44,45,46,47,48," + std::to_string(49) + "\r\n";
+    }
+    const std::vector<PlayingLine> lines = syndicate();
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = folder->filePath(QStringLiteral("import-%1.pwledger").arg(run++));
+        LedgerStore store;
+        LedgerStore::Opened opened = store.open(path);
+        LedgerBook book(std::move(opened.data), &store);
+        state.ResumeTiming();
+        const DrawCsvResult read = ReadDrawCsv(csv);
+        const ImportPlan plan =
+            PlanImport(read.draws, book.data(), lines, {10, 80, 2000, 120000, 1500000});
+        if (!read.ok() || plan.draws.size() != Draws || book.recordDraws(plan.draws)) {
+            state.SkipWithError("the draws were not imported");
+        }
+        state.PauseTiming();
+        store.close();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ImportTenYears)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

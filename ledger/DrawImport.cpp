@@ -8,13 +8,18 @@ namespace poolwise {
 
 ImportPlan PlanImport(const std::vector<CsvDraw>& rows, const LedgerData& ledger,
                       const std::vector<PlayingLine>& lines,
-                      const std::array<std::uint32_t, PrizeTiers>& payout) {
+                      const std::array<std::uint32_t, PrizeTiers>& payout,
+                      const ImportProgress& progress) {
     std::set<std::string> taken;
     for (const LedgerDraw& draw : ledger.draws) {
         taken.insert(draw.date);
     }
     ImportPlan plan;
+    std::size_t done = 0;
     for (const CsvDraw& row : rows) {
+        if (progress && !progress(done++)) {
+            return {{}, 0, 0, true};
+        }
         if (!taken.insert(row.date).second) {
             ++plan.alreadyThere;
             continue;

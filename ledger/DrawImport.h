@@ -8,7 +8,9 @@
 #include "ledger/LedgerData.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,16 @@ struct ImportPlan {
     std::vector<LedgerDraw> draws; // to record, in the file's order, without ids
     int alreadyThere = 0;          // rows whose date was skipped
     Pence winnings = 0;            // of the draws to record
+    bool cancelled = false;        // stopped part way: nothing of it is to be recorded
 };
+
+// Told how many rows are done after each; false stops the planning.
+using ImportProgress = std::function<bool(std::size_t done)>;
 
 ImportPlan PlanImport(const std::vector<CsvDraw>& rows, const LedgerData& ledger,
                       const std::vector<PlayingLine>& lines,
-                      const std::array<std::uint32_t, PrizeTiers>& payout);
+                      const std::array<std::uint32_t, PrizeTiers>& payout,
+                      const ImportProgress& progress = {});
 
 // "52 draws recorded, 3 already there; winnings £40.00". UTF-8.
 std::string ImportSummary(const ImportPlan& plan);

@@ -36,6 +36,19 @@ LedgerBook::Outcome LedgerBook::recordDraw(LedgerDraw draw) {
     return commit(AddDraw{std::move(draw)});
 }
 
+LedgerBook::Outcome LedgerBook::recordDraws(std::vector<LedgerDraw> draws) {
+    if (draws.empty()) {
+        return std::nullopt;
+    }
+    EntryId id = nextId(data_.draws);
+    for (LedgerDraw& draw : draws) {
+        draw.id = id++;
+        draw.stakePerLine = data_.settings.stakePerLine;
+        draw.shareRule = data_.settings.shareRule;
+    }
+    return commit(AddDraws{std::move(draws)});
+}
+
 LedgerBook::Outcome LedgerBook::recordPayment(LedgerPayment payment) {
     if (payment.amount <= 0) {
         return refusal("A payment must be more than £0.00.");

@@ -27,6 +27,9 @@ public:
 
     // The draw takes the next id and the settings' stake and share rule.
     Outcome recordDraw(LedgerDraw draw);
+    // All of `draws` or none, as one change (one step of Undo); each takes
+    // the next id and the settings, as recordDraw does. None is no change.
+    Outcome recordDraws(std::vector<LedgerDraw> draws);
     Outcome recordPayment(LedgerPayment payment);
     Outcome recordPayout(LedgerPayout payout);
     Outcome deleteDraw(EntryId id);

@@ -34,6 +34,15 @@ void ApplyChange(LedgerData& data, const LedgerChange& change) {
     std::visit(Overload{
                    [&](const AddDraw& c) { insertById(data.draws, c.draw); },
                    [&](const RemoveDraw& c) { eraseById(data.draws, c.id); },
+                   [&](const AddDraws& c) {
+                       for (const LedgerDraw& draw : c.draws) {
+                           insertById(data.draws, draw);
+                       }
+                   },
+                   [&](const RemoveDraws& c) {
+                       std::erase_if(data.draws,
+                                     [&c](const LedgerDraw& d) { return listed(c.ids, d.id); });
+                   },
                    [&](const AddPayment& c) { insertById(data.payments, c.payment); },
                    [&](const RemovePayment& c) { eraseById(data.payments, c.id); },
                    [&](const AddPayout& c) { insertById(data.payouts, c.payout); },
@@ -79,6 +88,20 @@ LedgerChange InverseOf(const LedgerData& before, const LedgerChange& change) {
             [](const AddDraw& c) -> LedgerChange { return RemoveDraw{c.draw.id}; },
             [&](const RemoveDraw& c) -> LedgerChange {
                 return AddDraw{findById(before.draws, c.id)};
+            },
+            [](const AddDraws& c) -> LedgerChange {
+                RemoveDraws inverse;
+                for (const LedgerDraw& draw : c.draws) {
+                    inverse.ids.push_back(draw.id);
+                }
+                return inverse;
+            },
+            [&](const RemoveDraws& c) -> LedgerChange {
+                AddDraws inverse;
+                for (EntryId id : c.ids) {
+                    inverse.draws.push_back(findById(before.draws, id));
+                }
+                return inverse;
             },
             [](const AddPayment& c) -> LedgerChange { return RemovePayment{c.payment.id}; },
             [&](const RemovePayment& c) -> LedgerChange {

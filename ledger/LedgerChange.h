@@ -18,6 +18,13 @@ struct AddDraw {
 struct RemoveDraw {
     EntryId id = 0;
 };
+// Many draws at once (an import): one transaction, one step of Undo.
+struct AddDraws {
+    std::vector<LedgerDraw> draws;
+};
+struct RemoveDraws {
+    std::vector<EntryId> ids;
+};
 struct AddPayment {
     LedgerPayment payment;
 };
@@ -49,8 +56,9 @@ struct MoveEntries {
     std::vector<EntryId> payouts;
 };
 
-using LedgerChange = std::variant<AddDraw, RemoveDraw, AddPayment, RemovePayment, AddPayout,
-                                  RemovePayout, ChangeSettings, SetBonus, MoveEntries>;
+using LedgerChange =
+    std::variant<AddDraw, RemoveDraw, AddDraws, RemoveDraws, AddPayment, RemovePayment, AddPayout,
+                 RemovePayout, ChangeSettings, SetBonus, MoveEntries>;
 
 // Applies `change` to `data`. The change must fit the data (the book checks
 // that first): an id to remove exists, an id to add does not.

@@ -5,6 +5,7 @@
 // Every text crossing here is UTF-8.
 
 #include "ledger/LedgerData.h"
+#include "ledger/LedgerReport.h"
 #include "syndicate/Message.h"
 
 #include <cstdint>
@@ -61,6 +62,13 @@ struct MoneyForm {
     std::string note;
 };
 
+// A results file the organiser chose to import.
+struct ImportFile {
+    std::string name;   // as the organiser knows it, for messages
+    std::string text;   // its whole contents
+    std::string reason; // why it could not be read; empty when it was
+};
+
 // The row the organiser has chosen, in whichever table last held the focus.
 struct LedgerSelection {
     enum class Table { None, Draws, Members, Entries };
@@ -94,6 +102,42 @@ public:
     virtual std::optional<std::int32_t> askBonus(const std::string& draw) = 0;
     virtual std::optional<std::string> askMergeTarget(const std::string& former,
                                                       const std::vector<std::string>& members) = 0;
+
+    // Asks for a results file and reads it whole; empty when cancelled. (A
+    // window that offers no import, as a benchmark's, keeps the default.)
+    virtual std::optional<ImportFile> askImportFile() { return std::nullopt; }
+
+    // Progress through a long task of `steps` steps, with a Cancel button:
+    // begun, told how many steps are done (false once the organiser has
+    // cancelled), ended. By default shown nowhere and never cancelled.
+    virtual void beginProgress(const std::string& label, int steps) {
+        (void)label;
+        (void)steps;
+    }
+    virtual bool advanceProgress(int done) {
+        (void)done;
+        return true;
+    }
+    virtual void endProgress() {}
+
+    // Opens the statement view on `members` (UTF-8), `chosen` shown first.
+    virtual void showStatementView(const std::vector<std::string>& members,
+                                   const std::string& chosen) {
+        (void)members;
+        (void)chosen;
+    }
+    // Asks where to save, proposing a name ending in `nameEnding`, and writes
+    // `bytes` there through the one writer, saying so when it fails. True
+    // when written.
+    virtual bool saveFile(const std::string& title, const std::string& nameEnding,
+                          const std::string& bytes) {
+        (void)title;
+        (void)nameEnding;
+        (void)bytes;
+        return false;
+    }
+    // The print dialog, then the report.
+    virtual void print(const Report& report) { (void)report; }
 
     // Today's date, YYYY-MM-DD.
     virtual std::string today() const = 0;

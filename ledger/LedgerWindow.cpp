@@ -151,8 +151,19 @@ void LedgerWindow::buildControls() {
     undo_->setToolTip(QStringLiteral("Undo the last change (Ctrl+Z)"));
     merge_ = makeButton(this, "MergeButton", QStringLiteral("&Merge Into…"));
     merge_->setToolTip(QStringLiteral("Join a former member's history to a member's"));
-    bonus_ = makeButton(this, "BonusButton", QStringLiteral("Set Bo&nus…"));
+    bonus_ = makeButton(this, "BonusButton", QStringLiteral("Set B&onus…"));
     bonus_->setToolTip(QStringLiteral("Fill in the bonus of a draw recorded before it was known"));
+    import_ = makeButton(this, "ImportDrawsButton", QStringLiteral("&Import Draws…"));
+    import_->setToolTip(QStringLiteral("Record past draws from a results file (CSV), checked "
+                                       "for every member"));
+    statement_ = makeButton(this, "StatementButton", QStringLiteral("Stateme&nt…"));
+    statement_->setToolTip(QStringLiteral("A member's statement: every draw, payment and payout "
+                                          "with the running balance"));
+    exportLedger_ = makeButton(this, "ExportLedgerButton", QStringLiteral("E&xport Ledger…"));
+    exportLedger_->setToolTip(
+        QStringLiteral("Save the whole ledger as one file of comma-separated values"));
+    printSummary_ = makeButton(this, "PrintSummaryButton", QStringLiteral("P&rint Summary…"));
+    printSummary_->setToolTip(QStringLiteral("Print the balances and the kitty, then the draws"));
     close_ = makeButton(this, "CloseButton", QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
@@ -182,8 +193,14 @@ void LedgerWindow::buildControls() {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(close_);
     layout->addLayout(buttons);
+    auto* outAndIn = new QHBoxLayout;
+    for (QPushButton* button : {import_, statement_, exportLedger_, printSummary_}) {
+        outAndIn->addWidget(button);
+    }
+    outAndIn->addStretch();
+    outAndIn->addWidget(close_);
+    layout->addLayout(outAndIn);
 
     setTabOrder(draws_, members_);
     setTabOrder(members_, entries_);
@@ -197,7 +214,11 @@ void LedgerWindow::buildControls() {
     setTabOrder(payout_, delete_);
     setTabOrder(delete_, undo_);
     setTabOrder(undo_, merge_);
-    setTabOrder(merge_, close_);
+    setTabOrder(merge_, import_);
+    setTabOrder(import_, statement_);
+    setTabOrder(statement_, exportLedger_);
+    setTabOrder(exportLedger_, printSummary_);
+    setTabOrder(printSummary_, close_);
 }
 
 void LedgerWindow::bindEvents() {
@@ -212,6 +233,14 @@ void LedgerWindow::bindEvents() {
     connect(undo_, &QPushButton::clicked, this, [this] { handle([this] { logic_.Undo(); }); });
     connect(merge_, &QPushButton::clicked, this,
             [this] { handle([this] { logic_.MergeInto(); }); });
+    connect(import_, &QPushButton::clicked, this,
+            [this] { handle([this] { logic_.ImportDraws(); }); });
+    connect(statement_, &QPushButton::clicked, this,
+            [this] { handle([this] { logic_.ShowStatement(); }); });
+    connect(exportLedger_, &QPushButton::clicked, this,
+            [this] { handle([this] { logic_.ExportLedger(); }); });
+    connect(printSummary_, &QPushButton::clicked, this,
+            [this] { handle([this] { logic_.PrintSummary(); }); });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* undoKey = new QAction(QStringLiteral("Undo"), this);
@@ -356,8 +385,8 @@ void LedgerWindow::showSettings(const LedgerSettings& settings) {
 }
 
 void LedgerWindow::enableCommands(bool writable, bool canUndo) {
-    for (QWidget* control : std::initializer_list<QWidget*>{addDraw_, bonus_, payment_, payout_,
-                                                            delete_, merge_, stake_, shareRule_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             addDraw_, bonus_, payment_, payout_, delete_, merge_, stake_, shareRule_, import_}) {
         control->setEnabled(writable);
     }
     undo_->setEnabled(writable && canUndo);

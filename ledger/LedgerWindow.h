@@ -14,11 +14,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 
 namespace poolwise {
 
+class LedgerStatementView;
 struct CheckedDraw;
 
 class LedgerWindow : public QDialog, private LedgerControls {
@@ -64,6 +66,19 @@ private:
     std::optional<std::int32_t> askBonus(const std::string& draw) override;
     std::optional<std::string> askMergeTarget(const std::string& former,
                                               const std::vector<std::string>& members) override;
+    std::optional<ImportFile> askImportFile() override;
+    void beginProgress(const std::string& label, int steps) override;
+    bool advanceProgress(int done) override;
+    void endProgress() override;
+    void showStatementView(const std::vector<std::string>& members,
+                           const std::string& chosen) override;
+    bool saveFile(const std::string& title, const std::string& nameEnding,
+                  const std::string& bytes) override;
+    void print(const Report& report) override;
+    // Saving and printing for this window and its statement view.
+    bool saveFileFor(QWidget* owner, const std::string& title, const std::string& nameEnding,
+                     const std::string& bytes);
+    void printFor(QWidget* owner, const Report& report);
     std::string today() const override;
 
     MainState& main_;
@@ -87,7 +102,13 @@ private:
     QPushButton* undo_ = nullptr;
     QPushButton* merge_ = nullptr;
     QPushButton* bonus_ = nullptr;
+    QPushButton* import_ = nullptr;
+    QPushButton* statement_ = nullptr;
+    QPushButton* exportLedger_ = nullptr;
+    QPushButton* printSummary_ = nullptr;
+    LedgerStatementView* statementView_ = nullptr;
     QPushButton* close_ = nullptr;
+    QProgressDialog* progress_ = nullptr;
     QTableWidget* lastTable_ = nullptr;
     std::vector<EntryRow> shownEntries_;
     std::vector<MemberRow> shownMembers_;

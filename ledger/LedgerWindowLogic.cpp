@@ -1,5 +1,9 @@
 #include "ledger/LedgerWindowLogic.h"
 
+#include "ledger/DrawCsv.h"
+#include "ledger/DrawImport.h"
+#include "ledger/LedgerCsv.h"
+#include "ledger/LedgerReport.h"
 #include "ledger/Money.h"
 
 #include <algorithm>
@@ -16,10 +20,6 @@ std::string numbersText(const LedgerDraw& draw) {
         text += " + " + std::to_string(draw.bonus);
     }
     return text;
-}
-
-std::string balanceText(Pence balance) {
-    return balance < 0 ? FormatPence(-balance) + " owing" : FormatPence(balance);
 }
 
 // Six different numbers from 1 to 49, and a bonus that is none of them (or
@@ -70,6 +70,18 @@ std::vector<std::string> LedgerWindowLogic::currentNames() const {
     return names;
 }
 
+std::vector<std::string> LedgerWindowLogic::everyName() const {
+    std::vector<std::string> names = currentNames();
+    if (book_) {
+        for (const std::string& name : LedgerNames(book_->data())) {
+            if (!isCurrent(name)) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
 bool LedgerWindowLogic::isCurrent(const std::string& name) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [&name](const PlayingLine& l) { return l.member == name; });
@@ -112,7 +124,7 @@ void LedgerWindowLogic::refresh() {
                          FormatPence(m.stakes),
                          FormatPence(m.winnings),
                          FormatPence(m.paidOut),
-                         balanceText(m.balance()),
+                         BalanceText(m.balance()),
                          m.balance() < 0,
                          former};
     };
@@ -219,12 +231,7 @@ void LedgerWindowLogic::money(bool payout) {
     if (!book_) {
         return;
     }
-    std::vector<std::string> names = currentNames();
-    for (const std::string& name : LedgerNames(book_->data())) {
-        if (!isCurrent(name)) {
-            names.push_back(name);
-        }
-    }
+    const std::vector<std::string> names = everyName();
     if (names.empty()) {
         warn("The syndicate has no members to record it for.");
         return;
@@ -388,6 +395,79 @@ void LedgerWindowLogic::ChangeSettings(const std::string& stakeText, ShareRule r
         return;
     }
     report(book_->changeSettings({*stake, rule}));
+}
+
+void LedgerWindowLogic::ImportDraws() {
+    if (!book_) {
+        return;
+    }
+    const std::optional<ImportFile> file = ui_.askImportFile();
+    if (!file) {
+        return;
+    }
+    if (!file->reason.empty()) {
+        ui_.showMessage({LedgerTitle, "\u201c" + file->name + "\u201d could not be read.",
+                         MessageIcon::Warning, MessageButtons::Ok, "Reason: " + file->reason});
+        return;
+    }
+    const DrawCsvResult read = ReadDrawCsv(file->text);
+    if (!read.ok()) {
+        warn("Line " + std::to_string(read.errorLine) + " of \u201c" + file->name +
+             "\u201d: " + read.error + "\nNothing was imported.");
+        return;
+    }
+    // Every member of the syndicate now takes part in each draw imported.
+    ImportPlan plan;
+    if (read.draws.size() > ImportProgressRows) {
+        const int steps = static_cast<int>(read.draws.size());
+        ui_.beginProgress("Checking " + std::to_string(steps) + " draws\u2026", steps);
+        plan = PlanImport(read.draws, book_->data(), lines_, payout_, [this](std::size_t done) {
+            return ui_.advanceProgress(static_cast<int>(done));
+        });
+        // The last step is the recording itself, which cannot be cut short.
+        const bool cancelled = plan.cancelled || !ui_.advanceProgress(steps);
+        ui_.endProgress();
+        if (cancelled) {
+            return;
+        }
+    } else {
+        plan = PlanImport(read.draws, book_->data(), lines_, payout_);
+    }
+    const LedgerBook::Outcome outcome = book_->recordDraws(plan.draws);
+    if (outcome) {
+        report(outcome);
+        return;
+    }
+    refresh();
+    ui_.showMessage(
+        {LedgerTitle, ImportSummary(plan), MessageIcon::Information, MessageButtons::Ok});
+}
+
+void LedgerWindowLogic::ShowStatement() {
+    if (!book_) {
+        return;
+    }
+    const std::vector<std::string> names = everyName();
+    if (names.empty()) {
+        warn("The ledger has no members yet, so there is no statement to show.");
+        return;
+    }
+    const LedgerSelection chosen = ui_.selection();
+    const bool member = chosen.table == LedgerSelection::Table::Members &&
+                        std::find(names.begin(), names.end(), chosen.member) != names.end();
+    ui_.showStatementView(names, member ? chosen.member : names.front());
+}
+
+void LedgerWindowLogic::ExportLedger() {
+    if (book_) {
+        ui_.saveFile("Export Ledger", "ledger.csv", LedgerCsv(book_->data()));
+    }
+}
+
+void LedgerWindowLogic::PrintSummary() {
+    if (book_) {
+        ui_.print(SummaryReport(book_->data(), currentNames(), ui_.today()));
+    }
 }
 
 } // namespace poolwise

@@ -45,6 +45,15 @@ public:
     // Fills in the bonus of the chosen draw, recorded without one.
     void SetBonus();
     void ChangeSettings(const std::string& stakeText, ShareRule rule);
+    // Past draws from a results file, checked for every member now and
+    // recorded all at once, or not at all.
+    void ImportDraws();
+    // The statement view, on the member chosen in the members' table (else
+    // the first).
+    void ShowStatement();
+    // The whole ledger as one CSV file; the summary on paper.
+    void ExportLedger();
+    void PrintSummary();
     // The draw the draw window checked. True when recorded.
     bool RecordChecked(const CheckedDraw& checked);
 
@@ -53,6 +62,8 @@ private:
     void money(bool payout);
     void report(const LedgerBook::Outcome& outcome);
     std::vector<std::string> currentNames() const;
+    // The syndicate's members, then the ledger's former members.
+    std::vector<std::string> everyName() const;
     bool isCurrent(const std::string& name) const;
     MessageAnswer warn(const std::string& text, MessageButtons buttons = MessageButtons::Ok);
 
@@ -63,5 +74,8 @@ private:
 };
 
 inline constexpr const char* LedgerTitle = LedgerTitleText;
+
+// An import of more rows than this shows its progress, with Cancel.
+inline constexpr std::size_t ImportProgressRows = 300;
 
 } // namespace poolwise

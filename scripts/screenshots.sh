@@ -39,6 +39,19 @@ with open(sys.argv[1], "wb") as f:
     f.write(struct.pack("<306i", *table))
 PY
 
+# A year of published results, for the ledger's Import Draws.
+python3 - "$work/results.csv" <<'PY'
+import datetime, random, sys
+random.seed(2026)
+day = datetime.date(2026, 1, 3)
+with open(sys.argv[1], "w", newline="") as f:
+    f.write("DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\r\n")
+    for week in range(52):
+        balls = random.sample(range(1, 50), 7)
+        date = (day + datetime.timedelta(weeks=week)).strftime("%d-%b-%Y")
+        f.write(",".join([date] + [str(b) for b in balls]) + "\r\n")
+PY
+
 # One desktop: its qt6ct settings (Fusion style, this font size, this palette).
 desktop() { # name points palette(default|dark)
     local config="$work/$1" scheme="" custom=false
@@ -139,26 +152,24 @@ run_desktop() { # config suffix
     shoot "About Poolwise" "$out/about-box$suffix.png"
     keys "About Poolwise" space
 
-    # The ledger: the first desktop records the week's draw and a payment
-    # (the date today's), the second finds them there.
-    keys "$main" ctrl+l
-    if [[ -z "$suffix" ]]; then
-        # From the date's three parts to the numbers, then Return for OK.
-        keys "Syndicate Ledger" alt+d Tab Tab Tab
-        type_draw
-        keys "Add Draw" Return
-        keys "Syndicate Ledger" alt+p alt+a
-        xdotool type --delay 60 "5.00"
-        keys "Record Payment" alt+n
-        xdotool type --delay 60 "cash"
-        keys "Record Payment" Return
-    fi
-    shoot "Syndicate Ledger" "$out/ledger-window$suffix.png"
-    keys "Syndicate Ledger" Escape
-
     keys "$main" alt+h c
     sleep 2
     shoot "Poolwise Help" "$out/help-window$suffix.png"
+
+    # The ledger: a year of results imported, then Ann's statement.
+    keys "$main" ctrl+l
+    keys "Syndicate Ledger" alt+i
+    window "Import Draws" >/dev/null
+    xdotool type --delay 20 "$work/results.csv"
+    keys "Import Draws" Return
+    sleep 1
+    keys "Syndicate Ledger" Return # the summary's OK
+    shoot "Syndicate Ledger" "$out/ledger-window$suffix.png"
+    keys "Syndicate Ledger" alt+n
+    shoot "Member Statement" "$out/ledger-statement$suffix.png"
+    keys "Member Statement" Escape
+    keys "Syndicate Ledger" Escape
+    rm -f "$work/Syndicate.pwledger"
 
     kill "$pid"
     wait "$pid" 2>/dev/null || true

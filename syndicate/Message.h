@@ -5,7 +5,7 @@
 
 namespace poolwise {
 
-enum class MessageIcon { Warning, Error };
+enum class MessageIcon { Warning, Error, Information };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

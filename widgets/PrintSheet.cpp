@@ -21,6 +21,17 @@ void PrintSheet(QWidget* owner, const PrintedSheet& sheet) {
                            .detail = toUtf8(failure)});
 }
 
+void PrintDocument(QWidget* owner, const PrintedDocument& document) {
+    QString failure;
+    auto* printer = ModuleInterface<SheetPrinterInterface>(SheetPrinterModule, &failure);
+    if (printer && printer->printDocument(owner, document, &failure)) {
+        return;
+    }
+    ShowMessageBox(owner, {.title = toUtf8(document.title),
+                           .text = "The document could not be printed.",
+                           .detail = toUtf8(failure)});
+}
+
 QString PrintedDate() {
     return QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
 }

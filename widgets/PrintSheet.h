@@ -15,6 +15,9 @@ namespace poolwise {
 // installed, is reported in a message box owned by `owner`.
 void PrintSheet(QWidget* owner, const PrintedSheet& sheet);
 
+// The same for a document of many pages.
+void PrintDocument(QWidget* owner, const PrintedDocument& document);
+
 // Today's date as the sheets print it, in the user's language.
 QString PrintedDate();
 

@@ -128,6 +128,168 @@ bool paintSheet(QPagedPaintDevice& printer, int resolution, const PrintedSheet& 
     return painter.end();
 }
 
+// A document on as many pages as it needs. Laid out twice: once to count
+// the pages, once to paint them with "Page N of M" at the foot of each.
+class DocumentPages {
+public:
+    DocumentPages(QPagedPaintDevice& device, const QRectF& page) : device_(device), page_(page) {
+        QFont body = QApplication::font();
+        body.setPointSizeF(BodyPoints);
+        footFont_ = body;
+    }
+
+    // Lays out (and, with a painter, paints) every part; the page count, or
+    // -1 when the printer could not give a new page.
+    int run(const PrintedDocument& document, QPainter* painter, int pages) {
+        painter_ = painter;
+        pages_ = pages;
+        pageNumber_ = 1;
+        y_ = 0;
+        for (qsizetype p = 0; p < document.parts.size(); ++p) {
+            if ((p > 0 && !newPage()) || !printPart(document.parts.at(p))) {
+                return -1;
+            }
+        }
+        foot();
+        return pageNumber_;
+    }
+
+private:
+    qreal bottom() const {
+        const QFontMetricsF foot(footFont_, &device_);
+        return page_.height() - foot.lineSpacing() * 2;
+    }
+
+    void foot() {
+        if (!painter_) {
+            return;
+        }
+        const QFontMetricsF metrics(footFont_, &device_);
+        painter_->setFont(footFont_);
+        painter_->drawText(
+            QRectF(0, page_.height() - metrics.lineSpacing(), page_.width(), metrics.lineSpacing()),
+            Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("Page %1 of %2").arg(pageNumber_).arg(pages_));
+    }
+
+    bool newPage() {
+        foot();
+        if (painter_ && !device_.newPage()) {
+            return false;
+        }
+        ++pageNumber_;
+        y_ = 0;
+        return true;
+    }
+
+    // Room for `height` more on this page, else a new one. False when the
+    // printer cannot give one.
+    bool room(qreal height) { return y_ + height <= bottom() || y_ == 0 || newPage(); }
+
+    bool text(const QString& line, const QFont& font) {
+        const QFontMetricsF metrics(font, &device_);
+        if (!room(metrics.lineSpacing())) {
+            return false;
+        }
+        if (painter_) {
+            painter_->setFont(font);
+            painter_->drawText(QPointF(0, y_ + metrics.ascent()), line);
+        }
+        y_ += metrics.lineSpacing();
+        return true;
+    }
+
+    void row(const PrintedSheet& part, const Layout& layout, const QStringList& cells,
+             bool header) {
+        if (painter_) {
+            QFont font = layout.body;
+            font.setBold(header);
+            painter_->setFont(font);
+            const QFontMetricsF body(layout.body, &device_);
+            const qreal padding = body.horizontalAdvance(QLatin1Char('M')) * CellPadding;
+            qreal x = 0;
+            for (qsizetype c = 0; c < part.columns.size(); ++c) {
+                const qreal w = layout.widths[static_cast<std::size_t>(c)];
+                painter_->drawText(QRectF(x + padding, y_, w - 2 * padding, layout.rowHeight),
+                                   Qt::AlignVCenter | Qt::AlignLeft, cells.value(c));
+                x += w;
+            }
+            painter_->setPen(QPen(header ? Qt::black : Qt::gray, 0));
+            painter_->drawLine(QPointF(0, y_ + layout.rowHeight),
+                               QPointF(layout.width, y_ + layout.rowHeight));
+            painter_->setPen(Qt::black);
+        }
+        y_ += layout.rowHeight;
+    }
+
+    bool printPart(const PrintedSheet& part) {
+        // The body size, or smaller where the table would be wider than the
+        // page, or the sheet longer than a page that it must fit.
+        qreal points = BodyPoints;
+        Layout layout = measure(part, points, &device_);
+        while (points > SmallestPoints &&
+               (layout.width > page_.width() || (part.onePage && layout.height > bottom()))) {
+            points = std::max(SmallestPoints, points * 0.92);
+            layout = measure(part, points, &device_);
+        }
+        if (painter_) {
+            painter_->setPen(Qt::black);
+        }
+        if (!text(part.title, layout.title)) {
+            return false;
+        }
+        for (const QString& line : part.heading) {
+            if (!text(line, layout.body)) {
+                return false;
+            }
+        }
+        const QFontMetricsF body(layout.body, &device_);
+        y_ += body.lineSpacing();
+        if (!part.columns.isEmpty()) {
+            if (!room(layout.rowHeight * 2)) {
+                return false;
+            }
+            row(part, layout, part.columns, true);
+            for (const QStringList& cells : part.rows) {
+                if (y_ + layout.rowHeight > bottom()) {
+                    if (!newPage()) {
+                        return false;
+                    }
+                    row(part, layout, part.columns, true);
+                }
+                row(part, layout, cells, false);
+            }
+            y_ += body.lineSpacing();
+        }
+        for (const QString& line : part.footing) {
+            if (!text(line, layout.body)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QPagedPaintDevice& device_;
+    QRectF page_;
+    QFont footFont_;
+    QPainter* painter_ = nullptr;
+    int pages_ = 0;
+    int pageNumber_ = 0;
+    qreal y_ = 0;
+};
+
+bool paintDocument(QPagedPaintDevice& printer, int resolution, const PrintedDocument& document) {
+    const QRect paintRect = printer.pageLayout().paintRectPixels(resolution);
+    const QRectF page = paintRect.translated(-paintRect.topLeft());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    DocumentPages pages(printer, page);
+    const int count = pages.run(document, nullptr, 0);
+    return count > 0 && pages.run(document, &painter, count) == count && painter.end();
+}
+
 // Holds an owner's printer, and goes with the owner.
 class PrinterHolder : public QObject {
 public:
@@ -139,7 +301,8 @@ public:
 // The printer's PDF, made in memory with the print dialog's settings and put
 // in place of `file` by the program's one writer, so that a disk that fills
 // up leaves any older file as it was. Empty when done, else what went wrong.
-QString printToFile(const QPrinter& printer, const PrintedSheet& sheet, const QString& file) {
+template <typename Paint>
+QString printToFile(const QPrinter& printer, const QString& file, Paint&& paint) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -149,7 +312,7 @@ QString printToFile(const QPrinter& printer, const PrintedSheet& sheet, const QS
         writer.setResolution(printer.resolution());
         writer.setCreator(printer.creator());
         writer.setTitle(printer.docName());
-        if (!paintSheet(writer, printer.resolution(), sheet)) {
+        if (!paint(writer)) {
             return FileWriter::failureDetail(file, QStringLiteral("The PDF could not be made."));
         }
     }
@@ -173,21 +336,40 @@ public:
     }
 
     bool printSheet(QWidget* owner, const PrintedSheet& sheet, QString* failure) override {
+        // One page: no page range to choose.
+        return print(owner, sheet.title, false, failure,
+                     [&sheet](QPagedPaintDevice& device, int resolution) {
+                         return paintSheet(device, resolution, sheet);
+                     });
+    }
+
+    bool printDocument(QWidget* owner, const PrintedDocument& document, QString* failure) override {
+        return print(owner, document.title, false, failure,
+                     [&document](QPagedPaintDevice& device, int resolution) {
+                         return paintDocument(device, resolution, document);
+                     });
+    }
+
+private:
+    template <typename Paint>
+    bool print(QWidget* owner, const QString& title, bool pageRange, QString* failure,
+               Paint&& paint) {
         QPrinter& printer = *printerOf(owner);
         QPrintDialog dialog(&printer, owner);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
-        dialog.setWindowTitle(sheet.title);
-        // One page: no page range to choose.
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setWindowTitle(title);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageRange);
         if (dialog.exec() != QDialog::Accepted) {
             return true;
         }
         const QString file = printer.outputFileName();
         if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-            *failure = printToFile(printer, sheet, file);
+            *failure = printToFile(printer, file, [&](QPdfWriter& writer) {
+                return paint(writer, printer.resolution());
+            });
             return failure->isEmpty();
         }
-        if (paintSheet(printer, printer.resolution(), sheet)) {
+        if (paint(printer, printer.resolution())) {
             return true;
         }
         *failure = file;

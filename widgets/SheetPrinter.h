@@ -25,6 +25,9 @@ public:
     // at all: an older file of that name stays as it was when it fails. False
     // when the printer failed, with `failure` saying which file and why, if any.
     virtual bool printSheet(QWidget* owner, const PrintedSheet& sheet, QString* failure) = 0;
+    // The same for a document of many pages (PrintedSheet.h).
+    virtual bool printDocument(QWidget* owner, const PrintedDocument& document,
+                               QString* failure) = 0;
 
 protected:
     SheetPrinterInterface() = default;
@@ -35,5 +38,5 @@ protected:
 } // namespace poolwise
 
 // The version after the slash changes whenever the interface does.
-#define POOLWISE_SHEET_PRINTER_IID "org.poolwise.SheetPrinter/1"
+#define POOLWISE_SHEET_PRINTER_IID "org.poolwise.SheetPrinter/2"
 Q_DECLARE_INTERFACE(poolwise::SheetPrinterInterface, POOLWISE_SHEET_PRINTER_IID)

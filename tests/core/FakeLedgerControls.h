@@ -32,6 +32,23 @@ public:
     std::deque<std::optional<std::string>> mergeTargets;
     std::deque<std::optional<std::int32_t>> bonuses;
     std::vector<std::string> bonusDrawsShown;
+    std::deque<std::optional<ImportFile>> importFiles;
+    // Progress: each step told, and the step at which Cancel is pressed.
+    std::vector<int> progressSteps;
+    int progressTotal = -1; // -1 while no progress was begun
+    bool progressEnded = false;
+    int cancelAtStep = -1;
+    // The statement view opened, files saved and reports printed.
+    std::vector<std::string> statementMembers;
+    std::string statementChosen;
+    int statementViews = 0;
+    struct Saved {
+        std::string title;
+        std::string nameEnding;
+        std::string bytes;
+    };
+    std::vector<Saved> saved;
+    std::vector<Report> printed;
     std::vector<DrawForm> drawsProposed;
     std::vector<std::vector<std::string>> moneyMembersOffered;
 
@@ -72,6 +89,28 @@ public:
                                               const std::vector<std::string>&) override {
         return next(mergeTargets);
     }
+    std::optional<ImportFile> askImportFile() override { return next(importFiles); }
+    void beginProgress(const std::string&, int steps) override {
+        progressTotal = steps;
+        progressEnded = false;
+    }
+    bool advanceProgress(int done) override {
+        progressSteps.push_back(done);
+        return cancelAtStep < 0 || done < cancelAtStep;
+    }
+    void endProgress() override { progressEnded = true; }
+    void showStatementView(const std::vector<std::string>& offered,
+                           const std::string& first) override {
+        statementMembers = offered;
+        statementChosen = first;
+        ++statementViews;
+    }
+    bool saveFile(const std::string& title, const std::string& nameEnding,
+                  const std::string& bytes) override {
+        saved.push_back({title, nameEnding, bytes});
+        return true;
+    }
+    void print(const Report& report) override { printed.push_back(report); }
     std::string today() const override { return date; }
 
 private:

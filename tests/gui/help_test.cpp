@@ -356,8 +356,9 @@ void HelpTest::linksStylesAndPicturesComeFromTheHelpFile() {
             QVERIFY2(!picture.isNull(), qPrintable(page + QLatin1Char(' ') + image));
         }
     }
-    QCOMPARE(visited.size(),
-             10); // six pages, and the odds, the chart, copying and printing, the ledger
+    // Six pages, and the odds, the chart, copying and printing, the ledger
+    // and the ledger out and in.
+    QCOMPARE(visited.size(), 11);
 }
 
 void HelpTest::keyboardFollowsALinkAndBackReturns() {

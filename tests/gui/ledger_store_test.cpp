@@ -177,6 +177,74 @@ private slots:
         QCOMPARE(reopened.data.settings.stakePerLine, Pence{250});
     }
 
+    // An import: every draw in one transaction, one step of Undo.
+    void manyDrawsAreOneChange() {
+        const QString path = dir_->filePath(QStringLiteral("club.pwledger"));
+        LedgerData imported;
+        {
+            LedgerStore store;
+            LedgerStore::Opened opened = store.open(path);
+            QVERIFY2(opened.ok, qPrintable(opened.message));
+            LedgerBook book(std::move(opened.data), &store);
+            QVERIFY(!book.recordDraw(bigDraw(QStringLiteral("2026-01-03"), 4)));
+            std::vector<LedgerDraw> draws;
+            for (int week = 0; week < 30; ++week) {
+                draws.push_back(bigDraw(
+                    QStringLiteral("2027-01-%1").arg(week + 1, 2, 10, QLatin1Char('0')), 50));
+            }
+            QVERIFY(!book.recordDraws(draws));
+            imported = book.data();
+            QCOMPARE(imported.draws.size(), std::size_t{31});
+            QCOMPARE(imported.draws.back().id, EntryId{31});
+        }
+        {
+            LedgerStore store;
+            LedgerStore::Opened reopened = store.open(path);
+            QVERIFY2(reopened.ok, qPrintable(reopened.message));
+            QCOMPARE(reopened.data, imported);
+            LedgerBook book(std::move(reopened.data), &store);
+            QVERIFY(!book.recordDraws({bigDraw(QStringLiteral("2028-01-01"), 50),
+                                       bigDraw(QStringLiteral("2028-01-08"), 50)}));
+            QCOMPARE(book.data().draws.size(), std::size_t{33});
+            QVERIFY(!book.undo()); // both go in one step
+            QCOMPARE(book.data(), imported);
+            QVERIFY(!book.canUndo());
+        }
+        LedgerStore again;
+        const LedgerStore::Opened after = again.open(path);
+        QVERIFY(after.ok);
+        QCOMPARE(after.data, imported);
+    }
+
+    // A draw of the batch that cannot be written (here an id already taken)
+    // takes every other draw of the batch with it.
+    void aBatchThatFailsPartWayRecordsNone() {
+        const QString path = dir_->filePath(QStringLiteral("club.pwledger"));
+        LedgerData before;
+        {
+            LedgerStore store;
+            LedgerStore::Opened opened = store.open(path);
+            QVERIFY2(opened.ok, qPrintable(opened.message));
+            LedgerBook book(std::move(opened.data), &store);
+            QVERIFY(!book.recordDraw(bigDraw(QStringLiteral("2026-01-03"), 4)));
+            before = book.data();
+            AddDraws batch;
+            for (int i = 0; i < 20; ++i) {
+                batch.draws.push_back(bigDraw(QStringLiteral("2027-02-01"), 50));
+                batch.draws.back().id = i + 2;
+            }
+            batch.draws.back().id = 1; // the draw already there
+            StoreFailure failure;
+            QVERIFY(!store.commit(batch, failure));
+            QVERIFY(failure.text.find("ledger is as it was") != std::string::npos);
+            QVERIFY(!failure.reason.empty());
+        }
+        LedgerStore again;
+        const LedgerStore::Opened reopened = again.open(path);
+        QVERIFY(reopened.ok);
+        QCOMPARE(reopened.data, before);
+    }
+
     void aFirstVersionLedgerIsBroughtUpToDate() {
         const QString path = dir_->filePath(QStringLiteral("old.pwledger"));
         QStringList v1{QStringLiteral("PRAGMA application_id = %1").arg(LedgerApplicationId)};
@@ -345,6 +413,35 @@ private slots:
         store.close();
         QCOMPARE(readAll(path), bytesBefore);
         QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+        LedgerStore again;
+        const LedgerStore::Opened reopened = again.open(path);
+        QVERIFY(reopened.ok);
+        QCOMPARE(reopened.data, before);
+    }
+
+    void aFullDiskRecordsNoneOfAnImport() {
+        QString whyNot;
+        const QString folder = mountSmallDisk("size=256k,mode=0700", whyNot);
+        if (folder.isEmpty()) {
+            QSKIP(qPrintable(whyNot));
+        }
+        const QString path = folder + QStringLiteral("/club.pwledger");
+        LedgerStore store;
+        LedgerStore::Opened opened = store.open(path);
+        QVERIFY2(opened.ok, qPrintable(opened.message + opened.reason));
+        LedgerBook book(std::move(opened.data), &store);
+        QVERIFY(!book.recordDraw(bigDraw(QStringLiteral("2026-02-01"), 50)));
+        const LedgerData before = book.data();
+        const QByteArray bytesBefore = readAll(path);
+
+        // Ten years of draws of 50 members do not fit in what is left.
+        std::vector<LedgerDraw> draws(520, bigDraw(QStringLiteral("2027-01-01"), 50));
+        const auto failure = book.recordDraws(draws);
+        QVERIFY(failure.has_value());
+        QVERIFY(failure->text.find("ledger is as it was") != std::string::npos);
+        QCOMPARE(book.data(), before);
+        store.close();
+        QCOMPARE(readAll(path), bytesBefore);
         LedgerStore again;
         const LedgerStore::Opened reopened = again.open(path);
         QVERIFY(reopened.ok);

@@ -302,7 +302,15 @@ private slots:
                          qPrintable(focus->objectName()));
                 press(Qt::Key_Tab);
             } while (QApplication::focusWidget() != start && order.size() < 30);
-            QCOMPARE(order.size(), 14);
+            QCOMPARE(order.size(), 18);
+            // The commands that take the ledger out and in, after Merge Into….
+            const auto merge = order.indexOf(QStringLiteral("MergeButton"));
+            QVERIFY(merge >= 0);
+            const QStringList outAndIn{"ImportDrawsButton", "StatementButton", "ExportLedgerButton",
+                                       "PrintSummaryButton", "CloseButton"};
+            for (qsizetype i = 0; i < outAndIn.size(); ++i) {
+                QCOMPARE(order.value((merge + 1 + i) % order.size()), outAndIn[i]);
+            }
         });
         const LedgerData data = ledgerOnDisk();
         QCOMPARE(data.payments.size(), std::size_t{1});
@@ -332,10 +340,11 @@ private slots:
             onModalNamed(QStringLiteral("LedgerMergeDialog"), [](QWidget*) {
                 press(Qt::Key_Return); // Ann, the first
             });
-            // Back past the empty draws to Close, then Merge Into….
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            // Back past the empty draws, Close and the four commands that take
+            // the ledger out and in, to Merge Into….
+            for (int i = 0; i < 7; ++i) {
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+            }
             QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MergeButton"));
             press(Qt::Key_Space);
             QCOMPARE(column(members, 0), (QStringList{"Ann", "Bob", "Cy"}));

@@ -35,7 +35,10 @@ private slots:
     // under another IID: it is refused before any of its code runs.
     void aModuleOfAnotherVersionIsRefusedWithBothVersions() {
         QString error;
-        QVERIFY(!ModuleObject(SheetPrinterModule, "org.poolwise.SheetPrinter/2", &error));
+        // The module is of version 2; version 1 is asked for.
+        QCOMPARE(QLatin1String(POOLWISE_SHEET_PRINTER_IID),
+                 QLatin1String("org.poolwise.SheetPrinter/2"));
+        QVERIFY(!ModuleObject(SheetPrinterModule, "org.poolwise.SheetPrinter/1", &error));
         QVERIFY2(error.contains(QStringLiteral("org.poolwise.SheetPrinter/1")) &&
                      error.contains(QStringLiteral("org.poolwise.SheetPrinter/2")),
                  qPrintable(error));
