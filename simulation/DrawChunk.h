@@ -115,7 +115,8 @@ private:
     Fill fill_;
     // And the slack DrawLengthsOf reads past them, which changes nothing.
     std::array<std::uint8_t, Size + Carry + DrawLengthSlack> numbers_{};
-    std::array<std::uint8_t, Size> lengths_{};
+    // And a 0 for each place a draw of nine from the last position can end.
+    std::array<std::uint8_t, Size + Carry + 1> lengths_{};
     alignas(32) std::array<NumberMask, Size + Carry> bits_{};
 };
 

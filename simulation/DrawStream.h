@@ -33,12 +33,17 @@ public:
 
     // The next draw's six main numbers.
     __attribute__((always_inline)) NumberMask Next() {
-        if (at_ >= DrawChunk::Size) [[unlikely]] {
-            nextChunk();
-        }
-        const std::size_t length = lengths_[at_];
+        // Past the chunk's positions the lengths read 0, so that one test
+        // finds both the chunk's end and a long draw.
+        std::size_t length = lengths_[at_];
         if (length == 0) [[unlikely]] {
-            return nextSlowly();
+            if (at_ >= DrawChunk::Size) {
+                nextChunk();
+                length = lengths_[at_];
+            }
+            if (length == 0) {
+                return nextSlowly();
+            }
         }
         // The first length - 1 candidates, the last being the bonus: six
         // always, and the two before the bonus, which are the seventh and
@@ -85,8 +90,12 @@ public:
 private:
     static constexpr SimRandom::Jump ChunkJump = SimRandom::JumpOf(DrawChunk::Size);
 
+    // Inlined like Next, at every optimisation level: a member function left
+    // out of line takes the stream's address, and the position then goes
+    // through memory on every draw.
+    //
     // A slow draw may end chunks past the current one.
-    void nextChunk() {
+    __attribute__((always_inline)) void nextChunk() {
         do {
             chunk_->next();
             chunkStart_ += DrawChunk::Size;
@@ -97,12 +106,15 @@ private:
 
     // A draw of ten candidates or more, from the chunk's candidates while
     // they last, or else from the generator.
-    NumberMask nextSlowly() {
+    __attribute__((always_inline)) NumberMask nextSlowly() {
         Slow slow = DrawFromCandidates(numbers_ + at_, DrawChunk::Size + DrawChunk::Carry - at_);
         if (slow.taken == 0) [[unlikely]] {
             slow = drawFromState(SimRandom::Advance(chunkState_, at_));
         }
         at_ += slow.taken;
+        if (at_ >= DrawChunk::Size) {
+            nextChunk(); // it may have run far past the lengths' end
+        }
         return slow.mains;
     }
 
