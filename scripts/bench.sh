@@ -9,6 +9,10 @@
 #             window is mapped and answers the window manager's ping, without
 #             and with QT_QPA_PLATFORMTHEME=qt6ct (scripts/startup_x11.py;
 #             skipped, saying so, without Xvfb, openbox or python3-xlib);
+#   first Open dialog: the program's File > Open dialog shown once, in a
+#             fresh process each time (scripts/open_dialog_bench.py), CPU
+#             time from the command until it is shown and closed (target
+#             <= 40 ms);
 # and for each build:
 #   (a) the bare serial generator chain, as many calls as the largest run,
 #   (b) the largest run's logic (10,400 weeks x 50 members), no window, by
@@ -37,7 +41,8 @@ cmake -S "$here" -B "$o3" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake -S "$here" -B "$o2" -G Ninja -DCMAKE_BUILD_TYPE=None \
       -DCMAKE_CXX_FLAGS="$debian_flags" -DCMAKE_EXE_LINKER_FLAGS="$debian_ldflags" \
       -DPOOLWISE_BUILD_TESTS=OFF -DPOOLWISE_BUILD_BENCH=ON >/dev/null
-cmake --build "$o3" -j2 --target simulation_bench poolwise_startup startup_minimal >/dev/null
+cmake --build "$o3" -j2 --target simulation_bench poolwise_startup startup_minimal \
+      open_dialog_bench >/dev/null
 cmake --build "$o2" -j2 --target simulation_bench >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -56,6 +61,10 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
 else
     echo "start-up on Xvfb: skipped (needs Xvfb, openbox, python3-xlib: scripts/deps.sh --with-display)"
 fi
+
+dialog=$(python3 "$here/scripts/open_dialog_bench.py" "$o3/bin/open_dialog_bench" "$rounds")
+echo "$dialog" | head -n 1
+echo "first Open dialog                          = $(echo "$dialog" | tail -n 1 | cut -d' ' -f2) ms  (target <= 40)"
 
 for build in "$o3:-O3 (Release)" "$o2:-O2 (Debian package flags)"; do
     dir=${build%%:*}

@@ -2,7 +2,7 @@
 // The draws of a run, read by hopping through the draw lengths of a
 // DrawChunk: a draw starts at the current position, its length says where the
 // next one starts, so the serial part of a draw is one byte load and an add;
-// its main numbers are made from its candidates on the way. A draw that needs
+// its main numbers are the bits of its candidates, or-ed on the way. A draw that needs
 // ten candidates or more (length 0, about one in sixty) is drawn one
 // candidate at a time from the chunk's candidates, or, where it runs past
 // them, by a plain generator set to the state at its position. The bonus is
@@ -25,32 +25,33 @@ public:
     // (the caller keeps the chunk, so that the stream itself lives in
     // registers).
     DrawStream(std::uint64_t state, DrawChunk& chunk)
-        : chunk_(&chunk), numbers_(chunk.numbers()), lengths_(chunk.lengths()), chunkState_(state) {
-    }
+        : chunk_(&chunk), numbers_(chunk.numbers()), bits_(chunk.bits()), lengths_(chunk.lengths()),
+          chunkState_(state) {}
 
     // How many generator values the draws so far have taken.
     std::uint64_t consumed() const { return chunkStart_ + at_; }
 
     // The next draw's six main numbers.
     __attribute__((always_inline)) NumberMask Next() {
-        if (at_ >= DrawChunk::Size) [[unlikely]] {
-            nextChunk();
-        }
-        const std::size_t length = lengths_[at_];
+        // Past the chunk's positions the lengths read 0, so that one test
+        // finds both the chunk's end and a long draw.
+        std::size_t length = lengths_[at_];
         if (length == 0) [[unlikely]] {
-            return nextSlowly();
+            if (at_ >= DrawChunk::Size) {
+                nextChunk();
+                length = lengths_[at_];
+            }
+            if (length == 0) {
+                return nextSlowly();
+            }
         }
         // The first length - 1 candidates, the last being the bonus: six
-        // always, a seventh and eighth when the draw is that long (a repeat
-        // among them changes nothing).
-        const std::uint8_t* number = numbers_ + at_;
-        NumberMask mains = 0;
-#pragma GCC unroll 6
-        for (std::size_t k = 0; k < NumbersPerLine; ++k) {
-            mains |= NumberMask{1} << number[k];
-        }
-        mains |= (NumberMask{1} << number[6]) & -NumberMask{length >= 8};
-        mains |= (NumberMask{1} << number[7]) & -NumberMask{length >= 9};
+        // always, and the two before the bonus, which are the seventh and
+        // eighth when the draw is that long and among the six when not (a
+        // repeat changes nothing).
+        const NumberMask* bit = bits_ + at_;
+        const NumberMask mains =
+            bit[0] | bit[1] | bit[2] | bit[3] | bit[4] | bit[5] | bit[length - 3] | bit[length - 2];
         at_ += length;
         return mains;
     }
@@ -89,8 +90,12 @@ public:
 private:
     static constexpr SimRandom::Jump ChunkJump = SimRandom::JumpOf(DrawChunk::Size);
 
+    // Inlined like Next, at every optimisation level: a member function left
+    // out of line takes the stream's address, and the position then goes
+    // through memory on every draw.
+    //
     // A slow draw may end chunks past the current one.
-    void nextChunk() {
+    __attribute__((always_inline)) void nextChunk() {
         do {
             chunk_->next();
             chunkStart_ += DrawChunk::Size;
@@ -101,12 +106,15 @@ private:
 
     // A draw of ten candidates or more, from the chunk's candidates while
     // they last, or else from the generator.
-    NumberMask nextSlowly() {
+    __attribute__((always_inline)) NumberMask nextSlowly() {
         Slow slow = DrawFromCandidates(numbers_ + at_, DrawChunk::Size + DrawChunk::Carry - at_);
         if (slow.taken == 0) [[unlikely]] {
             slow = drawFromState(SimRandom::Advance(chunkState_, at_));
         }
         at_ += slow.taken;
+        if (at_ >= DrawChunk::Size) {
+            nextChunk(); // it may have run far past the lengths' end
+        }
         return slow.mains;
     }
 
@@ -119,6 +127,7 @@ private:
 
     DrawChunk* chunk_;
     const std::uint8_t* numbers_;
+    const NumberMask* bits_;
     const std::uint8_t* lengths_;
     std::uint64_t chunkState_;     // the state before the chunk's first candidate
     std::uint64_t chunkStart_ = 0; // values taken before the chunk

@@ -34,22 +34,30 @@ public:
     }
 
     // The draw's candidates for the next Lanes values, value % 49, into
-    // out[0..Lanes). The quotient is (value + 0.5) / 49 in double precision,
-    // truncated: the value has 31 bits, so the product is off by less than
-    // 2^-26 while its fraction stays at least 0.5 / 49 from a whole number.
+    // out[0..Lanes).
     POOLWISE_LANES void candidateNumbers(std::uint8_t* out) const {
-        // Bits 32 to 62 of each lane's state: the values SimRandom::Next returns.
-        const U32x8 low = reinterpret_cast<U32x8>(low_);
-        const U32x8 high = reinterpret_cast<U32x8>(high_);
-        const I32x8 value =
-            reinterpret_cast<I32x8>(__builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)) &
-            0x7FFFFFFF;
-        const F64x8 wide = __builtin_convertvector(value, F64x8);
-        const I32x8 quotient = __builtin_convertvector((wide + 0.5) * (1.0 / 49), I32x8);
-        const U8x32 remainder = reinterpret_cast<U8x32>(value - quotient * 49);
-        const U8x8 bytes =
-            __builtin_shufflevector(remainder, remainder, 0, 4, 8, 12, 16, 20, 24, 28);
-        __builtin_memcpy(out, &bytes, sizeof bytes);
+        U64x4 low, high;
+        CandidatesOf<AnyProcessorLanes>(low_, low);
+        CandidatesOf<AnyProcessorLanes>(high_, high);
+        const U32x8 both = __builtin_shufflevector(
+            reinterpret_cast<U32x8>(low), reinterpret_cast<U32x8>(high), 0, 2, 4, 6, 8, 10, 12, 14);
+        const U8x32 bytes = reinterpret_cast<U8x32>(both);
+        const U8x8 eight = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12, 16, 20, 24, 28);
+        __builtin_memcpy(out, &eight, sizeof eight);
+    }
+
+    // Each lane's candidate, value % 49, in the lane. The value is bits 32
+    // to 62 of the state; its quotient by 49 is value * M / 2^37 rounded down,
+    // M = 2^37 / 49 rounded up. M * 49 is 2^37 + 26, so value * M / 2^37 is
+    // value / 49 plus less than 2^31 * 26 / 2^37 / 49, under half of 1/49,
+    // while value / 49 is at least 1/49 below the next whole number.
+    template <typename Isa>
+    POOLWISE_LANES static void CandidatesOf(const U64x4& states, U64x4& candidates) {
+        const U64x4 value = (states >> 32) & 0x7FFFFFFFu;
+        U64x4 product;
+        Isa::MulLow32(value, U64x4{} + QuotientMultiplier, product);
+        Isa::MulLow32(product >> QuotientShift, U64x4{} + 49u, product);
+        candidates = value - product;
     }
 
     POOLWISE_LANES void step() {
@@ -59,6 +67,10 @@ public:
 
 private:
     friend struct SimRandomTestAccess;
+
+    static constexpr std::uint64_t QuotientMultiplier = 2804876602u;
+    static constexpr int QuotientShift = 37;
+    static_assert(QuotientMultiplier * 49 - (std::uint64_t{1} << QuotientShift) == 26);
 
     U64x4 low_;  // lanes 0 to 3
     U64x4 high_; // lanes 4 to 7

@@ -43,7 +43,12 @@ Line lineOf(const NumberRow& row) {
 
 // Bits set in a mask, inline: without a target that has the instruction,
 // std::popcount becomes a library call.
-int bitCount(NumberMask bits) {
+// The per-member functions are inlined at every optimisation level: one left
+// out of line at -O2 takes the draw source's address with it, and the
+// source's position then goes through memory on every draw.
+#define POOLWISE_MEMBER_WEEK __attribute__((always_inline)) inline
+
+POOLWISE_MEMBER_WEEK int bitCount(NumberMask bits) {
     bits = bits - ((bits >> 1) & 0x5555555555555555u);
     bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
     bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
@@ -51,7 +56,7 @@ int bitCount(NumberMask bits) {
 }
 
 // How many of the line's six positions hold a drawn main number.
-int matchCount(const Line& line, NumberMask mains) {
+POOLWISE_MEMBER_WEEK int matchCount(const Line& line, NumberMask mains) {
     if (line.distinct) {
         return bitCount(line.numbers & mains);
     }
@@ -66,9 +71,10 @@ int matchCount(const Line& line, NumberMask mains) {
 }
 
 // False when the line surely has fewer than three matches: clearing the two
-// lowest common bits leaves nothing. Most member-weeks end here.
-bool mayWin(const Line& line, NumberMask mains) {
-    if (!line.distinct) {
+// lowest common bits leaves nothing. Most member-weeks end here. A run
+// whose lines are all distinct, as nearly all are, skips the test for it.
+template <bool AllDistinct> POOLWISE_MEMBER_WEEK bool mayWin(const Line& line, NumberMask mains) {
+    if (!AllDistinct && !line.distinct) {
         return true;
     }
     NumberMask hits = line.numbers & mains;
@@ -79,7 +85,8 @@ bool mayWin(const Line& line, NumberMask mains) {
 
 // The tier of a line with `matches` main numbers; the bonus is asked for
 // only when it counts, five matches, as finding it may cost a little.
-template <typename BonusOf> int tierOf(int matches, const Line& line, BonusOf&& bonus) {
+template <typename BonusOf>
+POOLWISE_MEMBER_WEEK int tierOf(int matches, const Line& line, BonusOf&& bonus) {
     switch (matches) {
     case 3:
         return 0;
@@ -122,7 +129,7 @@ struct Played {
 // The weeks, week by week and members in order within a week. `draws`
 // hands out each draw's main numbers as a mask (Next) and, when asked, the
 // last draw's bonus (LastBonus).
-template <typename Draws>
+template <bool AllDistinct, typename Draws>
 __attribute__((always_inline)) inline void
 playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, NumberRows>& lines,
           const DrawRecord& record, std::vector<std::uint16_t>& order, Played& played) {
@@ -130,7 +137,7 @@ playWeeks(Draws& draws, std::int32_t weeks, int members, const std::array<Line, 
     const auto playMember = [&](int j) __attribute__((always_inline)) {
         const NumberMask mains = draws.Next();
         const Line& line = lines[static_cast<std::size_t>(j)];
-        if (!mayWin(line, mains)) [[likely]] {
+        if (!mayWin<AllDistinct>(line, mains)) [[likely]] {
             return;
         }
         const int tier =
@@ -193,14 +200,25 @@ struct Weeks {
     int members = 0;
     const std::array<Line, NumberRows>* lines = nullptr;
     const DrawRecord* record = nullptr;
+    bool allDistinct = true;
 };
+
+template <typename Draws>
+__attribute__((always_inline)) inline void
+playAll(Draws& draws, const Weeks& run, std::vector<std::uint16_t>& order, Played& played) {
+    if (run.allDistinct) {
+        playWeeks<true>(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+    } else {
+        playWeeks<false>(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+    }
+}
 
 void playPlain(std::uint64_t state, const Weeks& run, std::vector<std::uint16_t>& order,
                Played& played) {
     SimRandom random;
     random.setState(state);
     PlainDraws draws(random);
-    playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+    playAll(draws, run, order, played);
 }
 
 // The wide path: the chunk's lane work through `fill`, and the walk through
@@ -211,7 +229,7 @@ __attribute__((always_inline)) inline void playWide(DrawChunk::Fill fill, std::u
                                                     Played& played) {
     DrawChunk chunk(state, fill);
     DrawStream draws(state, chunk);
-    playWeeks(draws, run.weeks, run.members, *run.lines, *run.record, order, played);
+    playAll(draws, run, order, played);
 }
 
 #if defined(POOLWISE_AVX2_TARGET)
@@ -279,7 +297,9 @@ void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& mai
                         16u);
 
     DrawRecord& record = lottery.Record;
-    const Weeks run{weeks, members, &memberLines, &record};
+    const bool allDistinct = std::all_of(memberLines.begin(), memberLines.begin() + members,
+                                         [](const Line& line) { return line.distinct; });
+    const Weeks run{weeks, members, &memberLines, &record, allDistinct};
     const std::uint64_t start = random.state();
     Played played;
     played.total = lottery.TotalWinnings;

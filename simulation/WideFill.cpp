@@ -7,7 +7,7 @@ namespace {
 
 #if defined(POOLWISE_AVX2_TARGET)
 __attribute__((target(POOLWISE_AVX2_TARGET))) void fillAvx2(DrawChunk& chunk) {
-    chunk.fill();
+    chunk.fill<Avx2Lanes>();
 }
 __attribute__((target(POOLWISE_AVX2_TARGET))) void
 lengthsAvx2(const std::uint8_t* numbers, std::uint8_t* lengths, std::size_t count) {
@@ -16,7 +16,7 @@ lengthsAvx2(const std::uint8_t* numbers, std::uint8_t* lengths, std::size_t coun
 #endif
 
 void fillAnyProcessor(DrawChunk& chunk) {
-    chunk.fill();
+    chunk.fill<AnyProcessorLanes>();
 }
 void lengthsAnyProcessor(const std::uint8_t* numbers, std::uint8_t* lengths, std::size_t count) {
     DrawLengthsOf(numbers, lengths, count);

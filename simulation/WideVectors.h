@@ -19,10 +19,32 @@ namespace poolwise {
 typedef std::uint64_t U64x4 __attribute__((vector_size(32)));
 typedef std::uint32_t U32x8 __attribute__((vector_size(32)));
 typedef std::int32_t I32x8 __attribute__((vector_size(32)));
-typedef double F64x8 __attribute__((vector_size(64)));
+typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
 typedef std::uint8_t U8x8 __attribute__((vector_size(8)));
+typedef std::uint8_t U8x16 __attribute__((vector_size(16)));
 typedef std::uint8_t U8x32 __attribute__((vector_size(32)));
 typedef std::int8_t I8x32 __attribute__((vector_size(32)));
+
+// The one lane operation that plain vector code cannot say so that GCC
+// makes a single instruction of it: each 64-bit lane's low 32 bits times the
+// other's, in full (written as a 64-bit product, it becomes three multiplies).
+// By reference, as a vector passed by value outside an AVX function changes
+// the calling convention. The AVX2 one is inlined once its caller has been
+// inlined into a function built for AVX2.
+struct AnyProcessorLanes {
+    POOLWISE_LANES static void MulLow32(const U64x4& a, const U64x4& b, U64x4& product) {
+        product = (a & 0xFFFFFFFFu) * (b & 0xFFFFFFFFu);
+    }
+};
+#if defined(POOLWISE_AVX2_TARGET)
+struct Avx2Lanes {
+    __attribute__((target(POOLWISE_AVX2_TARGET))) static inline void
+    MulLow32(const U64x4& a, const U64x4& b, U64x4& product) {
+        product = reinterpret_cast<U64x4>(
+            __builtin_ia32_pmuludq256(reinterpret_cast<I32x8>(a), reinterpret_cast<I32x8>(b)));
+    }
+};
+#endif
 
 inline bool HasAvx2() {
 #if defined(POOLWISE_AVX2_TARGET)
