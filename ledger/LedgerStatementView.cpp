@@ -102,7 +102,6 @@ void LedgerStatementView::buildControls() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setVisible(false);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setFocusPolicy(Qt::StrongFocus);
 
     closing_ = new QLabel(this);
@@ -172,7 +171,7 @@ void LedgerStatementView::showFor(const LedgerData& ledger, const std::vector<st
     to_->clear();
     logic_.open(ledger, members, chosen);
     member_->setFocus(Qt::OtherFocusReason);
-    CentreOnScreen(this);
+    CentreResizableOnScreen(this);
     exec();
 }
 
@@ -206,6 +205,8 @@ void LedgerStatementView::showStatement(const TextTable& table, const std::strin
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    // Once filled (a column sized to its contents on every item would measure
+    // every row again for each): no column is cut short.
     table_->resizeColumnsToContents();
     period_->setText(fromUtf8(period));
     closing_->setText(fromUtf8(closing));

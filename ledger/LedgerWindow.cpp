@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,9 +37,6 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QString& access
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false); // Tab leaves the table, as in every other control
     table->verticalHeader()->setVisible(false);
-    // Every column as wide as what it holds, kept so as the rows change: an
-    // amount is never cut short to fit (a narrow window scrolls instead).
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setFocusPolicy(Qt::StrongFocus);
     return table;
 }
@@ -317,11 +313,8 @@ void LedgerWindow::showLedger(QWidget* owner) {
     messageOwner_ = nullptr;
     logic_.refresh();
     draws_->setFocus(Qt::OtherFocusReason);
-    // Centred at the size it has (the design size, or the user's), not shrunk
-    // to its layout's hint as the fixed-size windows are.
-    if (const QScreen* screen = this->screen()) {
-        KeepCentreOnScreen(this, screen->availableGeometry().center());
-    }
+    // At the size it has: the design size, or the user's.
+    CentreResizableOnScreen(this);
     exec();
 }
 
@@ -341,6 +334,9 @@ void LedgerWindow::showDraws(const std::vector<DrawRow>& rows) {
         fillRow(draws_, static_cast<int>(r), {d.date, d.numbers, d.players, d.stakes, d.winnings},
                 2);
     }
+    // Once filled: a column sized to its contents on every item would
+    // measure every row again for each.
+    draws_->resizeColumnsToContents();
 }
 
 void LedgerWindow::showMembers(const std::vector<MemberRow>& rows) {
@@ -358,6 +354,7 @@ void LedgerWindow::showMembers(const std::vector<MemberRow>& rows) {
             members_->item(static_cast<int>(r), 5)->setFont(bold);
         }
     }
+    members_->resizeColumnsToContents();
 }
 
 void LedgerWindow::showEntries(const std::vector<EntryRow>& rows) {
@@ -371,6 +368,7 @@ void LedgerWindow::showEntries(const std::vector<EntryRow>& rows) {
                 3);
         entries_->item(static_cast<int>(r), 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    entries_->resizeColumnsToContents();
 }
 
 void LedgerWindow::setKittyText(const std::string& text) {

@@ -34,6 +34,12 @@ void CentreOnScreen(QWidget* window) {
     window->move(placed.topLeft());
 }
 
+void CentreResizableOnScreen(QWidget* window) {
+    if (const QScreen* screen = screenOf(window)) {
+        KeepCentreOnScreen(window, screen->availableGeometry().center());
+    }
+}
+
 void KeepCentreOnScreen(QWidget* window, QPoint centre) {
     QScreen* screen = screenOf(window);
     if (!screen) {

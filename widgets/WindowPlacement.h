@@ -7,8 +7,12 @@ class QWidget;
 
 namespace poolwise {
 
-// Places a top-level window at the centre of the screen it is on.
+// Places a top-level window at the centre of the screen it is on, at the
+// size its layout asks for (the fixed-size windows).
 void CentreOnScreen(QWidget* window);
+
+// The same for a window the user may resize: at the size it has.
+void CentreResizableOnScreen(QWidget* window);
 
 // Moves a top-level window so that its frame's centre is at `centre`, as
 // near as the screen's available area allows with the whole frame on it.

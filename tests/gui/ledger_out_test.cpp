@@ -358,6 +358,13 @@ private slots:
                 QCOMPARE(in<QComboBox>(view, "StatementMemberBox")->currentText(), nameOf(6));
                 auto* table = in<QTableWidget>(view, "StatementTable");
                 QCOMPARE(table->rowCount(), Draws + 1);
+                // At its own size, not its layout's hint, and no column cut short.
+                QVERIFY(view->width() > view->sizeHint().width());
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString widest = table->item(Draws, c)->text();
+                    QVERIFY2(table->fontMetrics().horizontalAdvance(widest) < table->columnWidth(c),
+                             qPrintable(widest));
+                }
                 qint64 running = 0;
                 for (int r = 0; r < Draws; ++r) {
                     const PastDraw& draw = draws_[static_cast<std::size_t>(r)];
