@@ -21,8 +21,9 @@
 #   (c) the same run through the real window,
 #   and the ratios (b)/(a) (target <= 0.9) and (c)/(b) (target <= 1.3);
 # and, from the -O3 build, the ledger at ten years (bench/ledger_bench.cpp):
-#   opened with its balances worked out (target <= 100 ms) and one more draw
-#   recorded (target <= 20 ms).
+#   opened with its balances worked out (target <= 100 ms), one more draw
+#   recorded (target <= 20 ms), and ten years of results imported for 50
+#   members (target <= 1 s).
 # Times are CPU time, medians of many repetitions: the machine may be busy.
 #   scripts/bench.sh [REPETITIONS] [START-UP ROUNDS]     (default 25 and 21)
 set -eu
@@ -103,4 +104,5 @@ medians = {b["run_name"]: b["cpu_time"] for b in data["benchmarks"]
 print("--- the ledger at ten years (520 draws x 50 members, 1,000 payments), -O3")
 print(f"open and show the balances       median cpu {medians['OpenAndBalances']:8.3f} ms  (target <= 100)")
 print(f"record one draw                  median cpu {medians['RecordOneDraw']:8.3f} ms  (target <= 20)")
+print(f"import 520 draws for 50 members  median cpu {medians['ImportTenYears/process_time']:8.3f} ms  (target <= 1000)")
 PY
