@@ -1,5 +1,6 @@
 #include "ledger/LedgerStatementView.h"
 
+#include "ledger/LedgerWidgets.h"
 #include "syndicate/Messages.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
@@ -23,22 +24,6 @@ namespace poolwise {
 namespace {
 
 const QSize DesignClient{760, 480};
-
-QLabel* buddyLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
 
 QLineEdit* dateEdit(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* edit = new QLineEdit(parent);
@@ -88,21 +73,13 @@ void LedgerStatementView::buildControls() {
     member_->setAccessibleName(QStringLiteral("Member"));
     from_ = dateEdit(this, "StatementFromEdit", QStringLiteral("From date"));
     to_ = dateEdit(this, "StatementToEdit", QStringLiteral("To date"));
-    show_ = makeButton(this, "ShowStatementButton", QStringLiteral("&Show"));
+    show_ = MakeLedgerButton(this, "ShowStatementButton", QStringLiteral("&Show"));
     show_->setDefault(true); // Return in a date box shows the period typed
     period_ = new QLabel(this);
     period_->setObjectName(QStringLiteral("StatementPeriodLabel"));
     period_->setTextFormat(Qt::PlainText);
 
-    table_ = new QTableWidget(0, 8, this);
-    table_->setObjectName(QStringLiteral("StatementTable"));
-    table_->setAccessibleName(QStringLiteral("Statement"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->setVisible(false);
-    table_->setFocusPolicy(Qt::StrongFocus);
+    table_ = MakeLedgerTable(this, "StatementTable", QStringLiteral("Statement"), 8);
 
     closing_ = new QLabel(this);
     closing_->setObjectName(QStringLiteral("ClosingBalanceLabel"));
@@ -110,25 +87,26 @@ void LedgerStatementView::buildControls() {
     closing_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     closing_->setFocusPolicy(Qt::TabFocus);
 
-    export_ = makeButton(this, "ExportStatementButton", QStringLiteral("E&xport Statement…"));
+    export_ = MakeLedgerButton(this, "ExportStatementButton", QStringLiteral("E&xport Statement…"));
     export_->setToolTip(QStringLiteral("Save this statement as comma-separated values"));
-    printButton_ = makeButton(this, "PrintStatementButton", QStringLiteral("&Print Statement…"));
-    close_ = makeButton(this, "StatementCloseButton", QStringLiteral("&Close"));
+    printButton_ =
+        MakeLedgerButton(this, "PrintStatementButton", QStringLiteral("&Print Statement…"));
+    close_ = MakeLedgerButton(this, "StatementCloseButton", QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
     auto* choose = new QHBoxLayout;
     choose->addWidget(
-        buddyLabel(this, "StatementMemberLabel", QStringLiteral("&Member:"), member_));
+        MakeBuddyLabel(this, "StatementMemberLabel", QStringLiteral("&Member:"), member_));
     choose->addWidget(member_, 2);
-    choose->addWidget(buddyLabel(this, "StatementFromLabel", QStringLiteral("&From:"), from_));
+    choose->addWidget(MakeBuddyLabel(this, "StatementFromLabel", QStringLiteral("&From:"), from_));
     choose->addWidget(from_, 1);
-    choose->addWidget(buddyLabel(this, "StatementToLabel", QStringLiteral("&To:"), to_));
+    choose->addWidget(MakeBuddyLabel(this, "StatementToLabel", QStringLiteral("&To:"), to_));
     choose->addWidget(to_, 1);
     choose->addWidget(show_);
     layout->addLayout(choose);
     layout->addWidget(period_);
     layout->addWidget(
-        buddyLabel(this, "StatementTableLabel", QStringLiteral("St&atement"), table_));
+        MakeBuddyLabel(this, "StatementTableLabel", QStringLiteral("St&atement"), table_));
     layout->addWidget(table_, 1);
     layout->addWidget(closing_);
     auto* buttons = new QHBoxLayout;

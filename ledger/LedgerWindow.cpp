@@ -1,6 +1,7 @@
 #include "ledger/LedgerWindow.h"
 
 #include "draw_check/DrawWindowLogic.h"
+#include "ledger/LedgerWidgets.h"
 #include "syndicate/Messages.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxes.h"
@@ -28,33 +29,10 @@ const QSize DesignClient{860, 560};
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QString& accessibleName,
                         const QStringList& columns) {
-    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
-    table->setObjectName(QLatin1String(name));
-    table->setAccessibleName(accessibleName);
+    QTableWidget* table =
+        MakeLedgerTable(parent, name, accessibleName, static_cast<int>(columns.size()));
     table->setHorizontalHeaderLabels(columns);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation(false); // Tab leaves the table, as in every other control
-    table->verticalHeader()->setVisible(false);
-    table->setFocusPolicy(Qt::StrongFocus);
     return table;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
-QLabel* buddyLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QTableWidgetItem* cell(const std::string& text, Qt::Alignment align = Qt::AlignLeft) {
@@ -139,48 +117,51 @@ void LedgerWindow::buildControls() {
     shareRule_->setToolTip(QStringLiteral("How the winnings of draws recorded from now on are "
                                           "shared"));
 
-    addDraw_ = makeButton(this, "AddDrawButton", QStringLiteral("Add &Draw…"));
-    payment_ = makeButton(this, "PaymentButton", QStringLiteral("Record &Payment…"));
-    payout_ = makeButton(this, "PayoutButton", QStringLiteral("Record Pa&yout…"));
-    delete_ = makeButton(this, "DeleteButton", QStringLiteral("D&elete"));
-    undo_ = makeButton(this, "UndoButton", QStringLiteral("&Undo"));
+    addDraw_ = MakeLedgerButton(this, "AddDrawButton", QStringLiteral("Add &Draw…"));
+    payment_ = MakeLedgerButton(this, "PaymentButton", QStringLiteral("Record &Payment…"));
+    payout_ = MakeLedgerButton(this, "PayoutButton", QStringLiteral("Record Pa&yout…"));
+    delete_ = MakeLedgerButton(this, "DeleteButton", QStringLiteral("D&elete"));
+    undo_ = MakeLedgerButton(this, "UndoButton", QStringLiteral("&Undo"));
     undo_->setToolTip(QStringLiteral("Undo the last change (Ctrl+Z)"));
-    merge_ = makeButton(this, "MergeButton", QStringLiteral("&Merge Into…"));
+    merge_ = MakeLedgerButton(this, "MergeButton", QStringLiteral("&Merge Into…"));
     merge_->setToolTip(QStringLiteral("Join a former member's history to a member's"));
-    bonus_ = makeButton(this, "BonusButton", QStringLiteral("Set B&onus…"));
+    bonus_ = MakeLedgerButton(this, "BonusButton", QStringLiteral("Set B&onus…"));
     bonus_->setToolTip(QStringLiteral("Fill in the bonus of a draw recorded before it was known"));
-    import_ = makeButton(this, "ImportDrawsButton", QStringLiteral("&Import Draws…"));
+    import_ = MakeLedgerButton(this, "ImportDrawsButton", QStringLiteral("&Import Draws…"));
     import_->setToolTip(QStringLiteral("Record past draws from a results file (CSV), checked "
                                        "for every member"));
-    statement_ = makeButton(this, "StatementButton", QStringLiteral("Stateme&nt…"));
+    statement_ = MakeLedgerButton(this, "StatementButton", QStringLiteral("Stateme&nt…"));
     statement_->setToolTip(QStringLiteral("A member's statement: every draw, payment and payout "
                                           "with the running balance"));
-    exportLedger_ = makeButton(this, "ExportLedgerButton", QStringLiteral("E&xport Ledger…"));
+    exportLedger_ = MakeLedgerButton(this, "ExportLedgerButton", QStringLiteral("E&xport Ledger…"));
     exportLedger_->setToolTip(
         QStringLiteral("Save the whole ledger as one file of comma-separated values"));
-    printSummary_ = makeButton(this, "PrintSummaryButton", QStringLiteral("P&rint Summary…"));
+    printSummary_ = MakeLedgerButton(this, "PrintSummaryButton", QStringLiteral("P&rint Summary…"));
     printSummary_->setToolTip(QStringLiteral("Print the balances and the kitty, then the draws"));
-    close_ = makeButton(this, "CloseButton", QStringLiteral("&Close"));
+    close_ = MakeLedgerButton(this, "CloseButton", QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(readOnlyLabel_);
-    layout->addWidget(buddyLabel(this, "DrawsLabel", QStringLiteral("Dr&aws"), draws_));
+    layout->addWidget(MakeBuddyLabel(this, "DrawsLabel", QStringLiteral("Dr&aws"), draws_));
     layout->addWidget(draws_, 3);
     auto* lower = new QGridLayout;
-    lower->addWidget(buddyLabel(this, "MembersLabel", QStringLiteral("Mem&bers"), members_), 0, 0);
+    lower->addWidget(MakeBuddyLabel(this, "MembersLabel", QStringLiteral("Mem&bers"), members_), 0,
+                     0);
     lower->addWidget(members_, 1, 0);
     lower->addWidget(
-        buddyLabel(this, "EntriesLabel", QStringLiteral("Payments and payou&ts"), entries_), 0, 1);
+        MakeBuddyLabel(this, "EntriesLabel", QStringLiteral("Payments and payou&ts"), entries_), 0,
+        1);
     lower->addWidget(entries_, 1, 1);
     lower->setColumnStretch(0, 3);
     lower->setColumnStretch(1, 3);
     layout->addLayout(lower, 3);
     layout->addWidget(kitty_);
     auto* settings = new QHBoxLayout;
-    settings->addWidget(buddyLabel(this, "StakeLabel", QStringLiteral("&Stake per line:"), stake_));
+    settings->addWidget(
+        MakeBuddyLabel(this, "StakeLabel", QStringLiteral("&Stake per line:"), stake_));
     settings->addWidget(stake_);
     settings->addWidget(
-        buddyLabel(this, "ShareRuleLabel", QStringLiteral("S&hare winnings:"), shareRule_));
+        MakeBuddyLabel(this, "ShareRuleLabel", QStringLiteral("S&hare winnings:"), shareRule_));
     settings->addWidget(shareRule_);
     settings->addStretch();
     layout->addLayout(settings);

@@ -3,6 +3,7 @@
 #include "ledger/DrawCsv.h"
 #include "ledger/DrawImport.h"
 #include "ledger/LedgerCsv.h"
+#include "ledger/LedgerDate.h"
 #include "ledger/LedgerReport.h"
 #include "ledger/Money.h"
 
@@ -36,18 +37,6 @@ bool soundNumbers(const NumberRow& numbers, std::int32_t bonus) {
     }
     std::sort(all.begin(), all.end());
     return std::adjacent_find(all.begin(), all.end()) == all.end();
-}
-
-bool soundDate(const std::string& date) {
-    if (date.size() != 10 || date[4] != '-' || date[7] != '-') {
-        return false;
-    }
-    for (std::size_t i : {0U, 1U, 2U, 3U, 5U, 6U, 8U, 9U}) {
-        if (date[i] < '0' || date[i] > '9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -183,7 +172,7 @@ void LedgerWindowLogic::AddDraw() {
     proposed.playing.assign(proposed.members.size(), true);
     std::optional<DrawForm> form = ui_.askDraw(proposed);
     while (form) {
-        if (!soundDate(form->date)) {
+        if (!IsLedgerDate(form->date)) {
             warn("The date must be a date (YYYY-MM-DD).");
         } else if (!soundNumbers(form->numbers, form->bonus)) {
             warn("The six numbers must be different numbers from 1 to 49, and the bonus, if "
@@ -215,7 +204,7 @@ bool LedgerWindowLogic::RecordChecked(const CheckedDraw& checked) {
         return false;
     }
     std::optional<std::string> date = ui_.askDrawDate(ui_.today());
-    while (date && !soundDate(*date)) {
+    while (date && !IsLedgerDate(*date)) {
         warn("The date must be a date (YYYY-MM-DD).");
         date = ui_.askDrawDate(*date);
     }
@@ -245,7 +234,7 @@ void LedgerWindowLogic::money(bool payout) {
     std::optional<Pence> amount;
     while (form) {
         amount = ParsePence(form->amount);
-        if (!soundDate(form->date)) {
+        if (!IsLedgerDate(form->date)) {
             warn("The date must be a date (YYYY-MM-DD).");
         } else if (std::find(names.begin(), names.end(), form->member) == names.end()) {
             warn("Choose a member from the list.");

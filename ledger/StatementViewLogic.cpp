@@ -1,26 +1,12 @@
 #include "ledger/StatementViewLogic.h"
 
 #include "ledger/LedgerCsv.h"
+#include "ledger/LedgerDate.h"
 #include "syndicate/Messages.h"
 
 #include <algorithm>
 
 namespace poolwise {
-namespace {
-
-bool soundDate(const std::string& date) {
-    if (date.size() != 10 || date[4] != '-' || date[7] != '-') {
-        return false;
-    }
-    for (std::size_t i : {0U, 1U, 2U, 3U, 5U, 6U, 8U, 9U}) {
-        if (date[i] < '0' || date[i] > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 std::string FileNamePart(const std::string& text) {
     std::string part;
@@ -47,7 +33,7 @@ bool StatementViewLogic::Show(const std::string& member, const std::string& from
         return false;
     }
     for (const std::string* date : {&from, &to}) {
-        if (!date->empty() && !soundDate(*date)) {
+        if (!date->empty() && !IsLedgerDate(*date)) {
             ui_.showMessage({LedgerTitleText,
                              "\"" + *date +
                                  "\" is not a date; type one such as 2026-12-16, or "
