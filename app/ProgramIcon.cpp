@@ -1,10 +1,13 @@
 #include "app/ProgramIcon.h"
+#include "app/WindowIconPixels.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QString>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
-// The drawings are compiled into the windows' static library, whose
+// The pictures are compiled into the windows' static library, whose
 // resources are registered only when something refers to them.
 static void initIconResources() {
     Q_INIT_RESOURCE(icon);
@@ -14,10 +17,23 @@ namespace poolwise {
 
 void SetProgramIcon() {
     initIconResources();
-    // The drawing the installation puts in the icon theme as scalable. (Qt's
-    // SVG icons keep one drawing per mode, so the plainer 16 and 24 pixel
-    // one cannot sit beside it here.)
-    const QIcon icon(QStringLiteral(":/icon/poolwise.svg"));
+    // The installed drawing (data/poolwise.svg) rendered beforehand at each
+    // size: start-up loads no SVG renderer and decodes no image.
+    QIcon icon;
+    for (int size : WindowIconSizes) {
+        const QResource pixels(QStringLiteral(":/icon/window-icon/") + WindowIconFileName(size));
+        const QByteArray unpacked =
+            pixels.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(pixels.data()),
+                                          static_cast<qsizetype>(pixels.size()))
+                : pixels.uncompressedData();
+        if (unpacked.size() != qsizetype{size} * size * 4) {
+            continue; // a picture missing from the build: the others still serve
+        }
+        const QImage image(reinterpret_cast<const uchar*>(unpacked.constData()), size, size,
+                           size * 4, WindowIconFormat);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -2,6 +2,7 @@
 // icon theme.
 
 #include "app/ProgramIcon.h"
+#include "app/WindowIconPixels.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@ class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
     void theIconIsTheProgramsDrawingAtEverySizeWithoutATheme();
+    void thePicturesAreTheDrawingAsRenderedNow();
 };
 
 void ProgramIconTest::theIconIsTheProgramsDrawingAtEverySizeWithoutATheme() {
@@ -34,6 +36,31 @@ void ProgramIconTest::theIconIsTheProgramsDrawingAtEverySizeWithoutATheme() {
         const QColor edge = image.pixelColor(size / 2, size - size / 8);
         QVERIFY2(edge.alpha() > 200 && edge.lightness() < 200,
                  qPrintable(QStringLiteral("size %1: %2").arg(size).arg(edge.name())));
+    }
+}
+
+// The pictures shown are data/poolwise.svg rendered beforehand, pixel for
+// pixel, at the sizes the window manager is sent: a changed drawing left
+// unrendered (scripts/render-window-icon.sh) fails here.
+void ProgramIconTest::thePicturesAreTheDrawingAsRenderedNow() {
+    poolwise::SetProgramIcon();
+    const QIcon icon = QApplication::windowIcon();
+    QList<QSize> sizes;
+    for (int size : poolwise::WindowIconSizes) {
+        sizes << QSize(size, size);
+    }
+    QCOMPARE(icon.availableSizes(), sizes);
+    const QIcon drawing(QStringLiteral(POOLWISE_SOURCE_DIR "/data/poolwise.svg"));
+    if (drawing.pixmap(QSize(16, 16), 1.0).isNull()) {
+        QSKIP("thePicturesAreTheDrawingAsRenderedNow: no SVG icon engine here to render "
+              "the drawing with");
+    }
+    for (int size : poolwise::WindowIconSizes) {
+        const QImage shown =
+            icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn =
+            drawing.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(shown == drawn, qPrintable(QStringLiteral("size %1 differs").arg(size)));
     }
 }
 
