@@ -2,9 +2,9 @@
 // created once in order, the main window shown (with the file named on the
 // command line opened in it), then the event loop until Quit ends it.
 
+#include "app/ApplicationSetup.h"
 #include "app/CommandLine.h"
 #include "app/DisplayFailure.h"
-#include "app/ProgramIcon.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 #include "widgets/MessageBoxes.h"
@@ -40,9 +40,7 @@ int run(char* programName, const std::string& file) {
     std::optional<poolwise::DisplayFailureExit> displayFailure(std::in_place);
     QApplication app(qtArgc, qtArgv);
     displayFailure.reset();
-    QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
-    QApplication::setDesktopFileName(QStringLiteral("poolwise"));
-    poolwise::SetProgramIcon();
+    poolwise::SetUpApplication();
     poolwise::QuitOnSignals(app);
 
     static poolwise::MainState main;

@@ -1,9 +1,11 @@
-// The first File > Open dialog: the program's own main window, its Open
-// command chosen once, and the CPU time (user + system) from the choice
-// until the dialog is shown, its events handled and the dialog closed.
+// The first File > Open dialog: the program's own main window, set up as at
+// start-up, its Open command chosen once, and the CPU time (user + system)
+// from the choice until the dialog is shown, its events handled and the
+// dialog closed.
 // Prints the time in milliseconds; a fresh process is the first opening, so
 // scripts/open_dialog_bench.py runs it many times and takes the median.
 
+#include "app/ApplicationSetup.h"
 #include "app/ProgramWindows.h"
 #include "syndicate/SharedState.h"
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    poolwise::SetUpApplication();
     static poolwise::MainState main;
     static poolwise::LotteryState lottery;
     poolwise::ProgramWindows windows(main, lottery);
