@@ -1,5 +1,6 @@
 #include "app/ApplicationSetup.h"
 #include "app/ProgramIcon.h"
+#include "widgets/DeferredIconStyle.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Pool-Wise"));
     QApplication::setDesktopFileName(QStringLiteral("poolwise"));
     SetProgramIcon();
+    DeferStandardIcons();
 }
 
 } // namespace poolwise
