@@ -12,7 +12,8 @@
 #   first Open dialog: the program's File > Open dialog shown once, in a
 #             fresh process each time (scripts/open_dialog_bench.py), CPU
 #             time from the command until it is shown and closed (target
-#             <= 40 ms);
+#             <= 40 ms), offscreen and on Xvfb with openbox without and
+#             with qt6ct;
 # and for each build:
 #   (a) the bare serial generator chain, as many calls as the largest run,
 #   (b) the largest run's logic (10,400 weeks x 50 members), no window, by
@@ -59,8 +60,15 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
     echo "$x11" | grep '^x11-ratio' | while read -r _ theme ratio; do
         echo "start-up ratio on Xvfb, theme $theme        = $ratio  (target <= 1.5)"
     done
+    x11_dialog=$(/usr/bin/python3 "$here/scripts/open_dialog_bench.py" --x11 \
+                 "$o3/bin/open_dialog_bench" "$rounds")
+    echo "$x11_dialog" | grep -v '^x11-open-dialog-ms'
+    echo "$x11_dialog" | grep '^x11-open-dialog-ms' | while read -r _ theme ms; do
+        echo "first Open dialog on Xvfb, theme $theme     = $ms ms  (target <= 40)"
+    done
 else
     echo "start-up on Xvfb: skipped (needs Xvfb, openbox, python3-xlib: scripts/deps.sh --with-display)"
+    echo "first Open dialog on Xvfb: skipped (the same needs)"
 fi
 
 dialog=$(python3 "$here/scripts/open_dialog_bench.py" "$o3/bin/open_dialog_bench" "$rounds")
