@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +175,8 @@ private slots:
             }
             return dialog.grab().toImage();
         };
+        // A blinking text cursor would make the two pictures differ.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         const QImage plain = picture();
         poolwise::DeferStandardIcons();
