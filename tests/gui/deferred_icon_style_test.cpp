@@ -5,6 +5,7 @@
 #include "widgets/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIcon>
@@ -53,29 +54,52 @@ const QList<QStyle::StandardPixmap>& deferred() {
     return all;
 }
 
-// Shows the dialog and waits until its folder has been read and drawn.
-bool settle(QFileDialog& dialog) {
+// The dialog shown, its folder read and its files' icons and types filled in
+// (they arrive from a thread of their own): two pictures alike in a row.
+// Where it has been before does not count: its back and forward buttons are
+// shown as on a first opening. Null if it never settles.
+QImage settledPicture(QFileDialog& dialog) {
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!model) {
-        return false;
+        return {};
     }
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog)) {
-        return false;
+    if (!QTest::qWaitForWindowExposed(&dialog) || (loaded.isEmpty() && !loaded.wait(5000))) {
+        return {};
     }
-    if (loaded.isEmpty() && !loaded.wait(5000)) {
-        return false;
+    for (const char* name : {"backButton", "forwardButton"}) {
+        if (auto* button = dialog.findChild<QWidget*>(QLatin1String(name))) {
+            button->setEnabled(false);
+        }
     }
-    QTest::qWait(50);
-    return true;
+    QImage last = dialog.grab().toImage();
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(100);
+        QImage now = dialog.grab().toImage();
+        if (now == last) {
+            return now;
+        }
+        last = std::move(now);
+    }
+    return {};
 }
 
 } // namespace
 
 class DeferredIconStyleTest : public QObject {
     Q_OBJECT
+    QTemporaryDir settings_;
+
 private slots:
+    void initTestCase() {
+        // The file dialogs' own settings (folders visited, the view) are
+        // this test's alone: another test's would change what they show.
+        QVERIFY(settings_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+    }
+
     void defersTheIconsAFileDialogAsksFor() {
         for (QStyle::StandardPixmap which :
              {QStyle::SP_ArrowBack, QStyle::SP_FileDialogToParent, QStyle::SP_DirIcon,
@@ -170,10 +194,7 @@ private slots:
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.resize(640, 400);
-            if (!settle(dialog)) {
-                return QImage();
-            }
-            return dialog.grab().toImage();
+            return settledPicture(dialog);
         };
         // A blinking text cursor would make the two pictures differ.
         QGuiApplication::styleHints()->setCursorFlashTime(0);
