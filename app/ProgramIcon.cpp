@@ -31,7 +31,7 @@ void SetProgramIcon() {
             continue; // a picture missing from the build: the others still serve
         }
         const QImage image(reinterpret_cast<const uchar*>(unpacked.constData()), size, size,
-                           size * 4, WindowIconFormat);
+                           qsizetype{size} * 4, WindowIconFormat);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);
