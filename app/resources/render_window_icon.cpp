@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
         const QString name = out.filePath(poolwise::WindowIconFileName(size));
         QFile file(name);
         const auto bytes = static_cast<qint64>(image.sizeInBytes());
-        if (image.size() != QSize(size, size) || image.bytesPerLine() != size * 4 ||
+        if (image.size() != QSize(size, size) || image.bytesPerLine() != qsizetype{size} * 4 ||
             !file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+            file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes ||
+            !file.flush()) {
             std::fprintf(stderr, "cannot render %s\n", qPrintable(name));
             return 1;
         }
