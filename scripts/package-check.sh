@@ -48,6 +48,7 @@ expect() {
 expect "$prefix/bin/poolwise"
 expect "$prefix/lib/poolwise/poolwise-print.so"
 expect "$prefix/lib/poolwise/poolwise-chart.so"
+expect "$prefix/lib/poolwise/poolwise-help.so"
 expect "$prefix/share/poolwise/poolwise.qch"
 expect "$prefix/etc/xdg/poolwise.ini"
 expect "$prefix/share/applications/poolwise.desktop"

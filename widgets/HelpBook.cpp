@@ -1,7 +1,8 @@
 #include "widgets/HelpBook.h"
 
-#include "widgets/HelpBookFile.h"
+#include "widgets/HelpBookReader.h"
 #include "widgets/HelpBookWindow.h"
+#include "widgets/Module.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,7 +38,15 @@ HelpBookWindow* windowFor(QWidget* owner) {
 
 void ShowHelpTopic(QWidget* owner, const QString& helpPath, int topic) {
     HelpBookWindow* window = windowFor(owner);
-    window->showTopic(FindTopic(helpPath, topic));
+    QString failure;
+    auto* reader = ModuleInterface<HelpBookReader>(HelpBookModule, &failure);
+    TopicPage page;
+    if (reader) {
+        page = reader->findTopic(helpPath, topic);
+    } else {
+        page.problem = QStringLiteral("The help module could not be loaded:\n%1").arg(failure);
+    }
+    window->showTopic(reader, helpPath, page);
     window->show();
     // The page takes the keys as soon as the window is active, the first
     // time too: left to itself the window would give them to its first

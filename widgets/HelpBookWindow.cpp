@@ -1,6 +1,6 @@
 #include "widgets/HelpBookWindow.h"
 
-#include "widgets/HelpBookFile.h"
+#include "widgets/HelpBookReader.h"
 #include "widgets/Look.h"
 #include "widgets/WindowFit.h"
 #include "widgets/WindowPlacement.h"
@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHelpEngineCore>
 #include <QKeySequence>
 #include <QScreen>
 #include <QTextDocument>
@@ -66,8 +65,9 @@ HelpBookBrowser::HelpBookBrowser(QWidget* parent) : QTextBrowser(parent) {
     });
 }
 
-void HelpBookBrowser::showPage(QHelpEngineCore* engine, const QUrl& url) {
-    engine_ = engine;
+void HelpBookBrowser::showPage(HelpBookReader* reader, const QString& helpPath, const QUrl& url) {
+    reader_ = reader;
+    helpPath_ = helpPath;
     open(url);
 }
 
@@ -92,10 +92,10 @@ QVariant HelpBookBrowser::loadResource(int type, const QUrl& name) {
         return problemHtml_;
     }
     if (url.scheme() == QLatin1String("qthelp")) {
-        if (!engine_) {
+        if (!reader_) {
             return {};
         }
-        const QByteArray bytes = engine_->fileData(url);
+        const QByteArray bytes = reader_->fileData(helpPath_, url);
         if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
             return QString::fromUtf8(bytes);
         }
@@ -165,16 +165,16 @@ void HelpBookWindow::fit() {
     }
 }
 
-void HelpBookWindow::showTopic(const TopicPage& page) {
-    if (!page.engine) {
+void HelpBookWindow::showTopic(HelpBookReader* reader, const QString& helpPath,
+                               const TopicPage& page) {
+    if (!reader || !page.found) {
         homeUrl_.clear();
         home_->setEnabled(false);
         browser_->showProblem(problemPage(page.problem));
     } else {
-        const QUrl home = page.url.resolved(QUrl(QStringLiteral("index.html")));
-        homeUrl_ = page.engine->findFile(home).isValid() ? home : page.url;
+        homeUrl_ = page.contents;
         home_->setEnabled(true);
-        browser_->showPage(page.engine, page.url);
+        browser_->showPage(reader, helpPath, page.url);
     }
     if (!placed_) {
         placeBesideOwner();

@@ -3,25 +3,24 @@
 // and Contents. It is a top-level child window of the window that asked for
 // help, so it takes input while that window runs modally.
 
-#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 
-class QHelpEngineCore;
 class QToolButton;
 
 namespace poolwise::help {
 
+class HelpBookReader;
 struct TopicPage;
 
 // Shows pages of a help file: pages, style sheets and pictures all come
-// from the help engine, so links between pages work as they do on disk.
+// from the help file, so links between pages work as they do on disk.
 class HelpBookBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpBookBrowser(QWidget* parent);
 
-    void showPage(QHelpEngineCore* engine, const QUrl& url);
+    void showPage(HelpBookReader* reader, const QString& helpPath, const QUrl& url);
     // Shows a page of our own that explains why help cannot be shown.
     void showProblem(const QString& html);
 
@@ -30,7 +29,8 @@ public:
 private:
     void open(const QUrl& url);
 
-    QPointer<QHelpEngineCore> engine_;
+    HelpBookReader* reader_ = nullptr; // the module's, loaded for good
+    QString helpPath_;
     QString problemHtml_;
 };
 
@@ -39,8 +39,9 @@ class HelpBookWindow : public QWidget {
 public:
     explicit HelpBookWindow(QWidget* owner);
 
-    // Shows the topic's page, or the reason it cannot be shown.
-    void showTopic(const TopicPage& page);
+    // Shows the topic's page of the help file at `helpPath`, as `reader`
+    // found it, or the reason it cannot be shown.
+    void showTopic(HelpBookReader* reader, const QString& helpPath, const TopicPage& page);
 
 private:
     // The dialog font, and the size for the desktop's font.

@@ -4,6 +4,7 @@
 // module is looked for again on the next use.
 
 #include "simulation/RunChartWindow.h"
+#include "widgets/HelpBookReader.h"
 #include "widgets/Module.h"
 #include "widgets/SheetPrinter.h"
 
@@ -23,6 +24,8 @@ private slots:
         QVERIFY2(ModuleInterface<SheetPrinterInterface>(SheetPrinterModule, &error),
                  qPrintable(error));
         QVERIFY2(ModuleInterface<RunChartInterface>(RunChartModule, &error), qPrintable(error));
+        QVERIFY2(ModuleInterface<help::HelpBookReader>(help::HelpBookModule, &error),
+                 qPrintable(error));
     }
 
     void aMissingModuleIsNullWithItsReason() {

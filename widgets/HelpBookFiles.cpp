@@ -1,4 +1,7 @@
-#include "widgets/HelpBookFile.h"
+// The help module: the compiled help file (poolwise.qch) read through Qt
+// Help.
+
+#include "widgets/HelpBookReader.h"
 #include "widgets/HelpBookScratch.h"
 
 #include <QCoreApplication>
@@ -39,9 +42,12 @@ public:
         engines_.clear();
     }
 
+    // The engine reading `helpPath` when it is open already.
+    QHelpEngineCore* openEngine(const QString& helpPath) const { return engines_.value(helpPath); }
+
     // The engine reading `helpPath`, or null with `problem` set.
     QHelpEngineCore* engineFor(const QString& helpPath, QString& problem) {
-        if (QHelpEngineCore* engine = engines_.value(helpPath)) {
+        if (QHelpEngineCore* engine = openEngine(helpPath)) {
             return engine;
         }
         if (helpPath.isEmpty()) {
@@ -78,32 +84,53 @@ private:
     QHash<QString, QHelpEngineCore*> engines_;
 };
 
-Library& library() {
+QPointer<Library>& libraryInstance() {
     static QPointer<Library> instance;
+    return instance;
+}
+
+Library& library() {
+    QPointer<Library>& instance = libraryInstance();
     if (!instance) {
         instance = new Library(QCoreApplication::instance());
     }
     return *instance;
 }
 
+class HelpBookFiles : public QObject, public HelpBookReader {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID POOLWISE_HELP_BOOK_READER_IID)
+    Q_INTERFACES(poolwise::help::HelpBookReader)
+
+public:
+    TopicPage findTopic(const QString& helpPath, int topic) override {
+        TopicPage page;
+        QHelpEngineCore* engine = library().engineFor(helpPath, page.problem);
+        if (!engine) {
+            return page;
+        }
+        const QList<QHelpLink> links = engine->documentsForIdentifier(QString::number(topic));
+        if (links.isEmpty()) {
+            page.problem = QStringLiteral("The help file has no page for topic %1:\n%2")
+                               .arg(topic)
+                               .arg(shownPath(helpPath));
+            return page;
+        }
+        page.found = true;
+        page.url = links.constFirst().url;
+        const QUrl contents = page.url.resolved(QUrl(QStringLiteral("index.html")));
+        page.contents = engine->findFile(contents).isValid() ? contents : page.url;
+        return page;
+    }
+
+    QByteArray fileData(const QString& helpPath, const QUrl& url) override {
+        const Library* open = libraryInstance();
+        QHelpEngineCore* engine = open ? open->openEngine(helpPath) : nullptr;
+        return engine ? engine->fileData(url) : QByteArray();
+    }
+};
+
 } // namespace
-
-TopicPage FindTopic(const QString& helpPath, int topic) {
-    TopicPage page;
-    QHelpEngineCore* engine = library().engineFor(helpPath, page.problem);
-    if (!engine) {
-        return page;
-    }
-    const QList<QHelpLink> links = engine->documentsForIdentifier(QString::number(topic));
-    if (links.isEmpty()) {
-        page.problem = QStringLiteral("The help file has no page for topic %1:\n%2")
-                           .arg(topic)
-                           .arg(shownPath(helpPath));
-        return page;
-    }
-    page.engine = engine;
-    page.url = links.constFirst().url;
-    return page;
-}
-
 } // namespace poolwise::help
+
+#include "HelpBookFiles.moc"
