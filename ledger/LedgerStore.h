@@ -1,20 +1,19 @@
 #pragma once
-// The ledger's SQLite file beside the syndicate file (club.pwdf ->
-// club.pwledger). Each change is one transaction, committed at once. A file
-// that is not a ledger, is damaged or is newer than this program is refused
-// and never written; a ledger that cannot be written opens read only.
+// The ledger's file beside the syndicate file (club.pwdf -> club.pwledger),
+// read and written by the ledger module (LedgerDatabase.h), which is loaded
+// when a ledger is first opened.
 
-#include "ledger/ChangeStore.h"
-#include "ledger/LedgerData.h"
+#include "ledger/LedgerDatabase.h"
 
 #include <QString>
-
-class QSqlDatabase;
+#include <memory>
 
 namespace poolwise {
 
 class LedgerStore : public ChangeStore {
 public:
+    using Opened = LedgerOpened;
+
     LedgerStore();
     ~LedgerStore() override;
     LedgerStore(const LedgerStore&) = delete;
@@ -23,30 +22,17 @@ public:
     // The ledger's path for a syndicate file's path.
     static QString PathFor(const QString& syndicatePath);
 
-    struct Opened {
-        bool ok = false;
-        bool readOnly = false;
-        QString message; // a refusal, or the read-only notice
-        QString reason;  // the database's own words, when it gave any
-        LedgerData data;
-    };
-    // Opens the ledger at `path`, making an empty one when there is none.
+    // Opens the ledger at `path`, making an empty one when there is none. A
+    // ledger module that cannot be loaded is a refusal with its reason.
     Opened open(const QString& path);
     void close();
     bool isOpen() const;
-    bool readOnly() const { return readOnly_; }
+    bool readOnly() const;
 
     bool commit(const LedgerChange& change, StoreFailure& failure) override;
 
 private:
-    QSqlDatabase database() const;
-    bool connect(const QString& path, bool readOnly);
-    Opened openChecked(const QString& path);
-    Opened refuse(Opened opened, const QString& message, const QString& reason = {});
-
-    QString connection_;
-    QString path_;
-    bool readOnly_ = false;
+    std::unique_ptr<LedgerDatabase> database_; // made on the first open
 };
 
 } // namespace poolwise

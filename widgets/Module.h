@@ -1,9 +1,10 @@
 #pragma once
 // Parts of the program that need a large library of their own (printing, the
-// run's chart) are modules: Qt plugins loaded when first used, so that
-// starting the program does not load those libraries. A module lies in the
-// program's module folder: as installed, a folder under the library
-// directory, and in a build tree the same place relative to the programs.
+// run's chart, the help book, the ledger's database) are modules: Qt plugins
+// loaded when first used, so that starting the program does not load those
+// libraries. A module lies in the program's module folder: as installed, a
+// folder under the library directory, and in a build tree the same place
+// relative to the programs.
 //
 // Each module offers one interface whose IID carries its version
 // ("org.poolwise.SheetPrinter/1"). A module built for another version of the

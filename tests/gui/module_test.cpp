@@ -3,6 +3,7 @@
 // that is no module is refused with its reason, never a crash; a refused
 // module is looked for again on the next use.
 
+#include "ledger/LedgerDatabase.h"
 #include "simulation/RunChartWindow.h"
 #include "widgets/HelpBookReader.h"
 #include "widgets/Module.h"
@@ -26,6 +27,7 @@ private slots:
         QVERIFY2(ModuleInterface<RunChartInterface>(RunChartModule, &error), qPrintable(error));
         QVERIFY2(ModuleInterface<help::HelpBookReader>(help::HelpBookModule, &error),
                  qPrintable(error));
+        QVERIFY2(ModuleInterface<LedgerDatabases>(LedgerDatabaseModule, &error), qPrintable(error));
     }
 
     void aMissingModuleIsNullWithItsReason() {

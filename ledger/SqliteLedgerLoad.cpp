@@ -1,6 +1,6 @@
 // Reading the ledger back: every entry in the order it was made.
 
-#include "ledger/LedgerStoreSql.h"
+#include "ledger/SqliteLedgerSql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

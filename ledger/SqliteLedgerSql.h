@@ -1,5 +1,5 @@
 #pragma once
-// What the ledger store's parts share: running a statement with bound values,
+// What the SQLite ledger's parts share: running a statement with bound values,
 // and reading the entries back.
 
 #include "ledger/LedgerData.h"

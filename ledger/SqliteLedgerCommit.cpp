@@ -1,7 +1,7 @@
 // Each change to the ledger as one transaction.
 
-#include "ledger/LedgerStore.h"
-#include "ledger/LedgerStoreSql.h"
+#include "ledger/SqliteLedger.h"
+#include "ledger/SqliteLedgerSql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,7 +198,7 @@ bool runChange(QSqlDatabase& db, const LedgerChange& change, QString& error) {
 
 } // namespace
 
-bool LedgerStore::commit(const LedgerChange& change, StoreFailure& failure) {
+bool SqliteLedger::commit(const LedgerChange& change, StoreFailure& failure) {
     const std::string notWritten = "The change could not be written to the ledger; "
                                    "the ledger is as it was before it.";
     if (!isOpen() || readOnly_) {
