@@ -3,7 +3,8 @@
 //   RunLogic  - the run itself with its tallies and list lines, no window,
 //               through the draw source this processor prefers;
 //   RunSource/<source> - the run alone through each draw source this
-//               processor can run (the wide path built for AVX2 among them);
+//               processor can run (the wide path built for AVX2, and for
+//               AVX-512, among them);
 //   RunWindow - the run through the real window, from the click on
 //               "Start/Re-Run" until the labels are set and the list filled.
 

@@ -18,7 +18,8 @@
 #   (a) the bare serial generator chain, as many calls as the largest run,
 #   (b) the largest run's logic (10,400 weeks x 50 members), no window, by
 #       the draw source this processor prefers, and by each source it can
-#       run (WideAvx2, the wide path built for AVX2, among them),
+#       run (WideAvx2, the wide path built for AVX2, and WideAvx512, its lane
+#       work built for AVX-512, among them, each where the processor has it),
 #   (c) the same run through the real window,
 #   and the ratios (b)/(a) (target <= 0.9) and (c)/(b) (target <= 1.3);
 # and, from the -O3 build, the ledger at ten years (bench/ledger_bench.cpp):

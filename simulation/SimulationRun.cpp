@@ -233,11 +233,12 @@ __attribute__((always_inline)) inline void playWide(DrawChunk::Fill fill, std::u
 }
 
 #if defined(POOLWISE_AVX2_TARGET)
-__attribute__((target(POOLWISE_AVX2_TARGET))) void playWideAvx2(std::uint64_t state,
-                                                                const Weeks& run,
-                                                                std::vector<std::uint16_t>& order,
-                                                                Played& played) {
-    playWide(WideFillOf(DrawSource::WideAvx2), state, run, order, played);
+// The walk built for AVX2, with the lane work of `fill` (AVX2's or AVX-512's):
+// AVX-512 makes the candidates faster, not the walk.
+__attribute__((target(POOLWISE_AVX2_TARGET))) void
+playWideAvx2(DrawChunk::Fill fill, std::uint64_t state, const Weeks& run,
+             std::vector<std::uint16_t>& order, Played& played) {
+    playWide(fill, state, run, order, played);
 }
 #endif
 
@@ -254,6 +255,8 @@ const char* DrawSourceName(DrawSource source) {
         return "Plain";
     case DrawSource::WideAvx2:
         return "WideAvx2";
+    case DrawSource::WideAvx512:
+        return "WideAvx512";
     case DrawSource::WideAnyProcessor:
         return "WideAnyProcessor";
     }
@@ -261,11 +264,22 @@ const char* DrawSourceName(DrawSource source) {
 }
 
 bool CanRun(DrawSource source) {
-    return source != DrawSource::WideAvx2 || HasAvx2();
+    switch (source) {
+    case DrawSource::WideAvx2:
+        return HasAvx2();
+    case DrawSource::WideAvx512:
+        return HasAvx512();
+    case DrawSource::Plain:
+    case DrawSource::WideAnyProcessor:
+        break;
+    }
+    return true;
 }
 
 DrawSource PreferredDrawSource() {
-    static const DrawSource preferred = HasAvx2() ? DrawSource::WideAvx2 : DrawSource::Plain;
+    static const DrawSource preferred = HasAvx512() ? DrawSource::WideAvx512
+                                        : HasAvx2() ? DrawSource::WideAvx2
+                                                    : DrawSource::Plain;
     return preferred;
 }
 
@@ -312,8 +326,9 @@ void RunWeeksWith(DrawSource source, LotteryState& lottery, const MainState& mai
     }
     switch (source) {
     case DrawSource::WideAvx2:
+    case DrawSource::WideAvx512:
 #if defined(POOLWISE_AVX2_TARGET)
-        playWideAvx2(start, run, lines.order, played);
+        playWideAvx2(WideFillOf(source), start, run, lines.order, played);
         break;
 #else
         [[fallthrough]];

@@ -15,6 +15,16 @@ lengthsAvx2(const std::uint8_t* numbers, std::uint8_t* lengths, std::size_t coun
 }
 #endif
 
+#if defined(POOLWISE_AVX512_TARGET)
+__attribute__((target(POOLWISE_AVX512_TARGET))) void fillAvx512(DrawChunk& chunk) {
+    chunk.fill<Avx2Lanes>();
+}
+__attribute__((target(POOLWISE_AVX512_TARGET))) void
+lengthsAvx512(const std::uint8_t* numbers, std::uint8_t* lengths, std::size_t count) {
+    DrawLengthsOf(numbers, lengths, count);
+}
+#endif
+
 void fillAnyProcessor(DrawChunk& chunk) {
     chunk.fill<AnyProcessorLanes>();
 }
@@ -29,6 +39,12 @@ DrawChunk::Fill WideFillOf(DrawSource source) {
     case DrawSource::WideAvx2:
 #if defined(POOLWISE_AVX2_TARGET)
         return fillAvx2;
+#else
+        return nullptr;
+#endif
+    case DrawSource::WideAvx512:
+#if defined(POOLWISE_AVX512_TARGET)
+        return fillAvx512;
 #else
         return nullptr;
 #endif
@@ -49,6 +65,12 @@ DrawLengthsFunction WideLengthsOf(DrawSource source) {
     case DrawSource::WideAvx2:
 #if defined(POOLWISE_AVX2_TARGET)
         return lengthsAvx2;
+#else
+        return nullptr;
+#endif
+    case DrawSource::WideAvx512:
+#if defined(POOLWISE_AVX512_TARGET)
+        return lengthsAvx512;
 #else
         return nullptr;
 #endif

@@ -1,15 +1,22 @@
 #pragma once
 // The wide path's lanes: GCC vector types, so that the same source builds for
 // every instruction set. A function built for AVX2 carries
-// POOLWISE_AVX2_TARGET and runs only where HasAvx2() says so; the same code
-// without it builds for any x86-64 (or other) processor. Lane functions are
-// always inlined, so that each one takes the instruction set of the function
-// it is built into.
+// POOLWISE_AVX2_TARGET and runs only where HasAvx2() says so, one built for
+// AVX-512 POOLWISE_AVX512_TARGET and runs only where HasAvx512() says so; the
+// same code without either builds for any x86-64 (or other) processor. Lane
+// functions are always inlined, so that each one takes the instruction set of
+// the function it is built into.
 
 #include <cstdint>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define POOLWISE_AVX2_TARGET "avx2,bmi,bmi2,popcnt"
+// AVX-512's 64-bit multiply (VPMULLQ) steps a lane's state in one
+// instruction where AVX2 takes three multiplies, shifts and adds. The
+// vectors stay 256 bits wide: wider ones would slow some processors' clocks
+// for the whole program.
+#define POOLWISE_AVX512_TARGET                                                                     \
+    POOLWISE_AVX2_TARGET ",avx512f,avx512dq,avx512vl,avx512bw,prefer-vector-width=256"
 #endif
 
 #define POOLWISE_LANES __attribute__((always_inline)) inline
@@ -30,7 +37,7 @@ typedef std::int8_t I8x32 __attribute__((vector_size(32)));
 // other's, in full (written as a 64-bit product, it becomes three multiplies).
 // By reference, as a vector passed by value outside an AVX function changes
 // the calling convention. The AVX2 one is inlined once its caller has been
-// inlined into a function built for AVX2.
+// inlined into a function built for AVX2 or AVX-512.
 struct AnyProcessorLanes {
     POOLWISE_LANES static void MulLow32(const U64x4& a, const U64x4& b, U64x4& product) {
         product = (a & 0xFFFFFFFFu) * (b & 0xFFFFFFFFu);
@@ -51,6 +58,15 @@ inline bool HasAvx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+#else
+    return false;
+#endif
+}
+
+inline bool HasAvx512() {
+#if defined(POOLWISE_AVX512_TARGET)
+    return HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
 #else
     return false;
 #endif

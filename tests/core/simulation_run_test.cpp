@@ -431,7 +431,10 @@ TEST(SimulationRunPreferredSource, IsATestedSourceThisProcessorRuns) {
     EXPECT_TRUE(CanRun(preferred)) << DrawSourceName(preferred);
     EXPECT_NE(std::find(std::begin(DrawSources), std::end(DrawSources), preferred),
               std::end(DrawSources));
-    if (CanRun(DrawSource::WideAvx2)) {
+    // The widest wide path the processor runs.
+    if (CanRun(DrawSource::WideAvx512)) {
+        EXPECT_EQ(preferred, DrawSource::WideAvx512);
+    } else if (CanRun(DrawSource::WideAvx2)) {
         EXPECT_EQ(preferred, DrawSource::WideAvx2);
     }
 }

@@ -201,7 +201,8 @@ TEST_P(WidePath, StreamDrawsAtChunkEdgesExactlyWhereverTheyEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInstructionSet, WidePath,
-                         ::testing::Values(DrawSource::WideAvx2, DrawSource::WideAnyProcessor),
+                         ::testing::Values(DrawSource::WideAvx2, DrawSource::WideAvx512,
+                                           DrawSource::WideAnyProcessor),
                          [](const ::testing::TestParamInfo<DrawSource>& source) {
                              return std::string(DrawSourceName(source.param));
                          });
