@@ -14,9 +14,12 @@
 // AVX-512's 64-bit multiply (VPMULLQ) steps a lane's state in one
 // instruction where AVX2 takes three multiplies, shifts and adds. The
 // vectors stay 256 bits wide: wider ones would slow some processors' clocks
-// for the whole program.
+// for the whole program. Clang cannot say that for one function, so a clang
+// build (the fuzzers, the analysis) has no AVX-512 variant.
+#if !defined(__clang__)
 #define POOLWISE_AVX512_TARGET                                                                     \
     POOLWISE_AVX2_TARGET ",avx512f,avx512dq,avx512vl,avx512bw,prefer-vector-width=256"
+#endif
 #endif
 
 #define POOLWISE_LANES __attribute__((always_inline)) inline
