@@ -15,7 +15,7 @@ inline constexpr char HelpBookModule[] = "poolwise-help";
 
 // The page registered for a topic, or why it cannot be shown.
 struct TopicPage {
-    bool found = false;
+    bool found = false; // only a reader finds a page
     QUrl url;
     QUrl contents;   // the help file's list of pages, else the page itself
     QString problem; // plain text naming the file, when not found

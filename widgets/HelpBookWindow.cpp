@@ -167,7 +167,7 @@ void HelpBookWindow::fit() {
 
 void HelpBookWindow::showTopic(HelpBookReader* reader, const QString& helpPath,
                                const TopicPage& page) {
-    if (!reader || !page.found) {
+    if (!page.found) {
         homeUrl_.clear();
         home_->setEnabled(false);
         browser_->showProblem(problemPage(page.problem));
