@@ -8,7 +8,10 @@
 #   start-up on X: the same two on Xvfb with openbox, from exec until the
 #             window is mapped and answers the window manager's ping, without
 #             and with QT_QPA_PLATFORMTHEME=qt6ct (scripts/startup_x11.py;
-#             skipped, saying so, without Xvfb, openbox or python3-xlib);
+#             skipped, saying so, without Xvfb, openbox or python3-xlib),
+#             and beside them, for comparison, a bare Qt window holding one
+#             label (bench/startup_one_label.cpp): what any window with
+#             words pays that the bare window does not;
 #   first Open dialog: the program's File > Open dialog shown once, in a
 #             fresh process each time (scripts/open_dialog_bench.py), CPU
 #             time from the command until it is shown and closed (target
@@ -45,7 +48,7 @@ cmake -S "$here" -B "$o2" -G Ninja -DCMAKE_BUILD_TYPE=None \
       -DCMAKE_CXX_FLAGS="$debian_flags" -DCMAKE_EXE_LINKER_FLAGS="$debian_ldflags" \
       -DPOOLWISE_BUILD_TESTS=OFF -DPOOLWISE_BUILD_BENCH=ON >/dev/null
 cmake --build "$o3" -j2 --target simulation_bench poolwise_startup startup_minimal \
-      open_dialog_bench >/dev/null
+      startup_one_label open_dialog_bench >/dev/null
 cmake --build "$o2" -j2 --target simulation_bench >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -56,10 +59,13 @@ echo "start-up ratio  Poolwise / minimal Qt      = $(echo "$startup" | tail -n 1
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
    /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
     x11=$(/usr/bin/python3 "$here/scripts/startup_x11.py" "$o3/bin/poolwise_startup" \
-                           "$o3/bin/startup_minimal" "$rounds")
-    echo "$x11" | grep -v '^x11-ratio'
+                           "$o3/bin/startup_minimal" "$rounds" "$o3/bin/startup_one_label")
+    echo "$x11" | grep -v '^x11-'
     echo "$x11" | grep '^x11-ratio' | while read -r _ theme ratio; do
         echo "start-up ratio on Xvfb, theme $theme        = $ratio  (target <= 1.5)"
+    done
+    echo "$x11" | grep '^x11-one-label-ratio' | while read -r _ theme ratio; do
+        echo "  one label / minimal Qt, theme $theme      = $ratio  (for comparison: no target)"
     done
     x11_dialog=$(/usr/bin/python3 "$here/scripts/open_dialog_bench.py" --x11 \
                  "$o3/bin/open_dialog_bench" "$rounds")

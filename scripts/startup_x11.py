@@ -6,13 +6,18 @@ ping (_NET_WM_PING), without and with QT_QPA_PLATFORMTHEME=qt6ct. Both are
 the start-up builds, told to stay (POOLWISE_STARTUP_STAY), and both are
 ended the same way, by SIGTERM, once they have answered. The CPU time is that
 of all the process's threads until the answer (from /proc, in nanoseconds);
-the two programs take turns.
+the programs take turns.
 
-    startup_x11.py POOLWISE MINIMAL [ROUNDS]
+    startup_x11.py POOLWISE MINIMAL [ROUNDS [ONE_LABEL]]
+
+ONE_LABEL, if given, is a bare Qt program whose window holds one line of
+text, timed in the same turns for comparison: what the bare window never
+pays and every window with words does (the font database, a line of text).
 
 Needs Xvfb, openbox and python3-xlib (scripts/deps.sh --with-display).
 Prints medians and ratios; the last lines are machine-readable:
     x11-ratio <theme> <ratio>
+    x11-one-label-ratio <theme> <ratio>     (with ONE_LABEL)
 """
 import os
 import select
@@ -139,6 +144,8 @@ def main():
         sys.exit(__doc__)
     poolwise, minimal = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 21
+    one_label = sys.argv[4] if len(sys.argv) > 4 else None
+    programs = [poolwise, minimal] + ([one_label] if one_label else [])
     server, manager, conn, name = start_server()
     try:
         timer = Timer(conn)
@@ -150,11 +157,11 @@ def main():
             env = dict(base)
             if theme:
                 env["QT_QPA_PLATFORMTHEME"] = theme
-            timer.run(poolwise, env)  # neither pays for cold caches
-            timer.run(minimal, env)
-            times = {poolwise: [], minimal: []}
+            for program in programs:
+                timer.run(program, env)  # none pays for cold caches
+            times = {program: [] for program in programs}
             for i in range(rounds):
-                order = (poolwise, minimal) if i % 2 == 0 else (minimal, poolwise)
+                order = programs if i % 2 == 0 else programs[::-1]
                 for program in order:
                     times[program].append(timer.run(program, env))
             label = theme or "none"
@@ -165,9 +172,15 @@ def main():
             print(f"x11 start-up (theme {label:5s})  Poolwise median {ours * 1000:6.1f} ms cpu "
                   f"{ours_wall * 1000:6.1f} ms wall   minimal Qt {bare * 1000:6.1f} ms cpu "
                   f"{bare_wall * 1000:6.1f} ms wall   ({rounds} rounds)")
-            results.append((label, ours / bare))
-        for label, ratio in results:
-            print(f"x11-ratio {label} {ratio:.2f}")
+            results.append(("x11-ratio", label, ours / bare))
+            if one_label:
+                text = statistics.median(t[0] for t in times[one_label])
+                text_wall = statistics.median(t[1] for t in times[one_label])
+                print(f"x11 start-up (theme {label:5s})  one label Qt {text * 1000:6.1f} ms cpu "
+                      f"{text_wall * 1000:6.1f} ms wall")
+                results.append(("x11-one-label-ratio", label, text / bare))
+        for key, label, ratio in results:
+            print(f"{key} {label} {ratio:.2f}")
     finally:
         manager.terminate()
         manager.wait()
