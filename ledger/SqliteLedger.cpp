@@ -16,6 +16,7 @@
 namespace poolwise {
 namespace {
 
+using ledgersql::Finish;
 using ledgersql::Run;
 
 QString shown(const QString& path) {
@@ -57,14 +58,7 @@ bool createLedger(QSqlDatabase& db, QString& error) {
         Run(db, "PRAGMA application_id = " + std::to_string(LedgerApplicationId), {}, error) &&
         runAll(db, LedgerSchemaV1, error) && runAll(db, LedgerMigrationV1ToV2, error) &&
         setVersion(db, LedgerSchemaVersion, error);
-    if (!made || !db.commit()) {
-        if (error.isEmpty()) {
-            error = db.lastError().text();
-        }
-        db.rollback();
-        return false;
-    }
-    return true;
+    return Finish(db, made, error);
 }
 
 bool migrate(QSqlDatabase& db, int from, QString& error) {
@@ -77,14 +71,7 @@ bool migrate(QSqlDatabase& db, int from, QString& error) {
         done = runAll(db, LedgerMigrationV1ToV2, error);
     }
     done = done && setVersion(db, LedgerSchemaVersion, error);
-    if (!done || !db.commit()) {
-        if (error.isEmpty()) {
-            error = db.lastError().text();
-        }
-        db.rollback();
-        return false;
-    }
-    return true;
+    return Finish(db, done, error);
 }
 
 // SQLite's own signature: a file that has it and cannot be read is damaged.

@@ -11,6 +11,7 @@
 namespace poolwise {
 namespace {
 
+using ledgersql::Finish;
 using ledgersql::Run;
 using ledgersql::Text;
 
@@ -211,11 +212,7 @@ bool SqliteLedger::commit(const LedgerChange& change, StoreFailure& failure) {
         return false;
     }
     QString error;
-    if (!runChange(db, change, error) || !db.commit()) {
-        if (error.isEmpty()) {
-            error = db.lastError().text();
-        }
-        db.rollback();
+    if (!Finish(db, runChange(db, change, error), error)) {
         failure = {notWritten, error.toStdString()};
         return false;
     }

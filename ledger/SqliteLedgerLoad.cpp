@@ -50,6 +50,17 @@ bool Run(QSqlDatabase& db, std::string_view sql, std::initializer_list<QVariant>
     return true;
 }
 
+bool Finish(QSqlDatabase& db, bool done, QString& error) {
+    if (done && db.commit()) {
+        return true;
+    }
+    if (error.isEmpty()) {
+        error = db.lastError().text();
+    }
+    db.rollback();
+    return false;
+}
+
 bool Load(QSqlDatabase& db, LedgerData& data, QString& error) {
     data = {};
     QSqlQuery query(db);

@@ -1,6 +1,6 @@
 #pragma once
 // What the SQLite ledger's parts share: running a statement with bound values,
-// and reading the entries back.
+// ending a transaction, and reading the entries back.
 
 #include "ledger/LedgerData.h"
 
@@ -16,6 +16,11 @@ namespace poolwise::ledgersql {
 // with the reason in `error`.
 bool Run(QSqlDatabase& db, std::string_view sql, std::initializer_list<QVariant> values,
          QString& error);
+
+// Ends the open transaction: commits it if `done`, else (or if the commit
+// fails) rolls it back. False unless committed; `error` keeps the reason
+// already given, or takes the database's.
+bool Finish(QSqlDatabase& db, bool done, QString& error);
 
 // Reads every entry of a ledger at the current schema version.
 bool Load(QSqlDatabase& db, LedgerData& data, QString& error);
